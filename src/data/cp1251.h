@@ -1,0 +1,19 @@
+#pragma once
+// The Windows Cyrillic code page the data files are written in.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace tarvel {
+
+// The character a single byte stands for.
+char16_t cp1251ToUnicode(unsigned char byte);
+
+QString fromCp1251(QByteArrayView bytes);
+
+// Characters the code page lacks become '?' and clear *ok.
+QByteArray toCp1251(QStringView text, bool *ok = nullptr);
+
+} // namespace tarvel

@@ -1,0 +1,35 @@
+#pragma once
+// Loading the program's GIF and JPEG pictures into picture boxes.
+
+#include <QSet>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace tarvel {
+
+enum class PictureStatus { Shown, Blanked, Missing, NotAPicture };
+
+// Loads the picture at the fixed name (such as "\IWS\17.JPG") into the box, replacing
+// what it showed; an empty name blanks the box. A box with autoSize takes the size of
+// its picture. A file that is missing or is not a picture blanks the box too.
+PictureStatus loadPicture(QLabel *box, const QString &relativeName, bool autoSize = false);
+
+// The user's message for a picture that could not be shown, naming the file.
+QString pictureProblemText(PictureStatus status, const QString &relativeName);
+
+// Reports each unusable picture once while a window is open, so that a timer that
+// loads pictures over and over does not bury the user in messages.
+class PictureReporter
+{
+public:
+    PictureStatus load(QLabel *box, const QString &relativeName, bool autoSize = false);
+    void reset() { reported.clear(); }
+
+private:
+    QSet<QString> reported;
+    bool showing = false;
+};
+
+} // namespace tarvel

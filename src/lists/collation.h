@@ -1,0 +1,36 @@
+#pragma once
+// The order of the reference lists: ascending, blind to letter case, Russian alphabet
+// (ё right after е). Blanks and punctuation come first, then digits, Latin letters,
+// Cyrillic letters and everything else. Keys compare bytewise, so one key per entry
+// makes sorting and prefix searches cheap.
+
+#include <QByteArray>
+#include <QStringList>
+#include <QStringView>
+
+#include <vector>
+
+namespace tarvel {
+
+QByteArray collationKey(QStringView text);
+
+// Case-blind, alphabet-aware comparison; ties broken by the exact text so that the
+// order is total and repeatable.
+int collationCompare(QStringView a, QStringView b);
+
+// Sorts once with collation keys; equal entries all stay.
+void sortEntries(QStringList &entries);
+
+// Entries and their keys, kept side by side in sorted order for prefix look-ups.
+struct SortedEntries
+{
+    QStringList texts;
+    std::vector<QByteArray> keys;
+
+    // Index of the first entry beginning with prefix (letter case ignored), or -1.
+    qsizetype firstWithPrefix(QStringView prefix) const;
+};
+
+SortedEntries sortedEntries(QStringList entries);
+
+} // namespace tarvel

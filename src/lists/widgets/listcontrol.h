@@ -1,0 +1,55 @@
+#pragma once
+// The list control of the reference windows: an edit line over an always-open list.
+// Typing into the edit line scrolls to and marks the first entry that begins with the
+// typed text (letter case ignored); choosing an entry puts its text into the edit line.
+
+#include "lists/collation.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QListView;
+class QStringListModel;
+
+namespace tarvel {
+
+class ListControl : public QWidget
+{
+    Q_OBJECT
+public:
+    // sorted: entries are shown in collation order; otherwise in the order given.
+    explicit ListControl(QWidget *parent = nullptr, bool sorted = true);
+
+    // Replaces the whole list; a sorted control sorts once here.
+    void setEntries(QStringList entries);
+    // Empties the list and the edit line.
+    void clear();
+
+    QStringList entries() const;
+    qsizetype count() const;
+    QString entry(qsizetype row) const;
+    // Row of the marked entry, or -1.
+    qsizetype currentRow() const;
+
+    QString text() const;
+    QLineEdit *editLine() const { return edit; }
+    QListView *listView() const { return view; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void jumpTo(const QString &typed);
+    void takeChosen();
+
+    bool sorted;
+    SortedEntries sortedData;  // keys for prefix jumps; texts mirror the model
+    QStringList plain;         // entries of an unsorted control
+    QLineEdit *edit;
+    QListView *view;
+    QStringListModel *model;
+    bool jumping = false;
+};
+
+} // namespace tarvel

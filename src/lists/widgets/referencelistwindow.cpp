@@ -1,0 +1,99 @@
+#include "lists/widgets/referencelistwindow.h"
+
+#include "data/tdbreader.h"
+#include "lists/widgets/listcontrol.h"
+#include "shell/widgets/messagebox.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace tarvel {
+
+ListControl *ReferenceListWindow::addList(const QRect &geometry, bool sorted)
+{
+    combo = new ListControl(this, sorted);
+    combo->setGeometry(geometry);
+    const QFont font = programFont(FontFace::MsSansSerif, 8.25, true);
+    combo->setFont(font);
+    setColors(combo->editLine(), colors::darkBlue, colors::white);
+    setColors(combo->listView(), colors::darkBlue, colors::white);
+    return combo;
+}
+
+QPushButton *ReferenceListWindow::addSortButton(const QRect &geometry, const QString &firstCaption,
+                                                const QString &secondCaption)
+{
+    captions[0] = firstCaption;
+    captions[1] = secondCaption;
+    sorter = addButton(QStringLiteral("Command1"), firstCaption, geometry, programFont(FontFace::Arial, 9.75, true));
+    connect(sorter, &QPushButton::clicked, this, [this] { toggleSort(); });
+    return sorter;
+}
+
+void ReferenceListWindow::useDataFile(const QString &relativeName, SwapRule swapRule)
+{
+    dataFile = relativeName;
+    rule = swapRule;
+    fromFile = true;
+}
+
+void ReferenceListWindow::useTwinLists(QStringList first, QStringList second)
+{
+    twins[0] = std::move(first);
+    twins[1] = std::move(second);
+    fromFile = false;
+}
+
+bool ReferenceListWindow::fill()
+{
+    combo->clear();
+    if (!fromFile) {
+        combo->setEntries(twins[flag]);
+        return true;
+    }
+    QStringList entries;
+    const SwapRule active = flag ? rule : SwapRule::None;
+    const ScanResult result = scanRawItems(dataFile, [&](QByteArrayView item) {
+        entries.append(applySwapRule(active, fromCp1251(item)));
+    });
+    combo->setEntries(std::move(entries));
+    if (!result.ok()) {
+        showMessage(scanProblemText(result), isVisible() ? this : parentWidget());
+        return false;
+    }
+    return true;
+}
+
+void ReferenceListWindow::toggleSort()
+{
+    flag = flag ? 0 : 1;
+    if (sorter)
+        sorter->setText(captions[flag]);
+    const QString caption = windowTitle();
+    if (fromFile && busyCaption)
+        setWindowTitle(QStringLiteral("Идет сортировка"));
+    fill();
+    if (fromFile && busyCaption)
+        setWindowTitle(caption);
+}
+
+void ReferenceListWindow::resetSortFlag()
+{
+    flag = 0;
+    if (sorter)
+        sorter->setText(captions[0]);
+}
+
+void ReferenceListWindow::replayInput(const QString &text)
+{
+    QLineEdit *target = combo->editLine();
+    for (const QChar c : text) {
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QString(c)));
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c)));
+    }
+}
+
+} // namespace tarvel

@@ -1,0 +1,10 @@
+#include "shell/widgets/features.h"
+#include "shell/widgets/mainwindow.h"
+
+namespace tarvel {
+
+void installGoodsLookups(MainWindow *)
+{
+}
+
+} // namespace tarvel

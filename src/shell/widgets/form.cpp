@@ -1,0 +1,91 @@
+#include "shell/widgets/form.h"
+
+#include "shell/widgets/wrapbutton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tarvel {
+
+Form::Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips,
+           bool ownPointer)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setModal(true);
+    applyWindowLook(this, ownPointer);
+    setFixedSize(twipsToPixels(this, widthTwips), twipsToPixels(this, heightTwips));
+}
+
+Form::~Form() = default;
+
+std::unique_ptr<Form> Form::runModal()
+{
+    load();
+    if (!successor)
+        exec();
+    unload();
+    return std::move(successor);
+}
+
+void Form::replaceWith(std::unique_ptr<Form> next)
+{
+    successor = std::move(next);
+    if (isVisible())
+        done(QDialog::Accepted);
+}
+
+QPushButton *Form::addButton(const QString &name, const QString &caption, const QRect &geometry, const QFont &font)
+{
+    auto *b = new WrapButton(caption, this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setFont(font);
+    b->setPalette(QPalette());  // standard button colours, not the window's
+    b->setAutoFillBackground(false);
+    return b;
+}
+
+QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &geometry, const QFont &font,
+                       const QColor &textColor, const QColor &background, Qt::Alignment align)
+{
+    auto *l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    l->setAlignment(align);
+    setColors(l, textColor, background);
+    return l;
+}
+
+QLineEdit *Form::addLineEdit(const QString &name, const QRect &geometry, const QFont &font, const QColor &textColor)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setGeometry(geometry);
+    e->setFont(font);
+    setColors(e, textColor, colors::white);
+    return e;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    // The program's windows close only through their title bar: Esc and Enter stay
+    // with the control that has the focus.
+    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void openModal(std::unique_ptr<Form> first)
+{
+    for (std::unique_ptr<Form> f = std::move(first); f;)
+        f = f->runModal();
+}
+
+} // namespace tarvel

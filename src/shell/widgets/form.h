@@ -1,0 +1,62 @@
+#pragma once
+// A secondary window of the program: modal, fixed size given in twips, dark blue,
+// centred on the window that opened it, with the program's icon and pointer.
+//
+// Windows that replace each other (a chooser closed by the window it opens) do not
+// nest event loops: the opener runs openModal(), the replaced window records its
+// successor and closes, and openModal() shows the successor next.
+
+#include "shell/widgets/look.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvel {
+
+class Form : public QDialog
+{
+    Q_OBJECT
+public:
+    Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips,
+         bool ownPointer = true);
+    ~Form() override;
+
+    // Loads, shows modally and returns once the window is closed; hands back the
+    // window that replaced it, if any.
+    std::unique_ptr<Form> runModal();
+
+    // True once another window has taken this one's place.
+    bool replaced() const { return successor != nullptr; }
+
+protected:
+    // Runs before the window is first shown (fill lists, set captions).
+    virtual void load() {}
+    // Runs when the window closes, whether the user closed it or a successor replaced it.
+    virtual void unload() {}
+
+    // Closes this window and has next shown in its place.
+    void replaceWith(std::unique_ptr<Form> next);
+
+    QRect tw(int left, int top, int width, int height) const { return twipsRect(this, left, top, width, height); }
+    QPushButton *addButton(const QString &name, const QString &caption, const QRect &geometry, const QFont &font);
+    QLabel *addLabel(const QString &name, const QString &text, const QRect &geometry, const QFont &font,
+                     const QColor &textColor, const QColor &background = QColor(),
+                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    QLineEdit *addLineEdit(const QString &name, const QRect &geometry, const QFont &font, const QColor &textColor);
+
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::unique_ptr<Form> successor;
+};
+
+// Opens the window modally, then every window that replaces it in turn.
+void openModal(std::unique_ptr<Form> first);
+
+} // namespace tarvel

@@ -1,0 +1,126 @@
+#include "shell/widgets/look.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cmath>
+
+namespace tarvel {
+
+int twipsToPixels(const QWidget *w, int twips)
+{
+    const int dpi = w ? w->logicalDpiX() : 96;
+    return int(std::lround(twips * dpi / 1440.0));
+}
+
+QRect twipsRect(const QWidget *w, int left, int top, int width, int height)
+{
+    // Convert the edges, not the sizes, so neighbouring controls keep meeting exactly.
+    const int l = twipsToPixels(w, left);
+    const int t = twipsToPixels(w, top);
+    return QRect(l, t, twipsToPixels(w, left + width) - l, twipsToPixels(w, top + height) - t);
+}
+
+QFont programFont(FontFace face, qreal pointSize, bool bold)
+{
+    QFont f;
+    switch (face) {
+    case FontFace::MsSansSerif:
+        f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        break;
+    case FontFace::Arial:
+        f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        break;
+    case FontFace::TimesNewRoman:
+        f.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                       QStringLiteral("DejaVu Serif")});
+        break;
+    }
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+void setColors(QWidget *w, const QColor &text, const QColor &background)
+{
+    QPalette p = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(role, text);
+    if (background.isValid()) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            p.setColor(role, background);
+        w->setAutoFillBackground(true);
+    } else {
+        w->setAutoFillBackground(false);
+    }
+    w->setPalette(p);
+}
+
+QIcon programIcon()
+{
+    static const QIcon icon = [] {
+        // A barcode under a magnifying glass: the program reads codes off things.
+        QPixmap pm(32, 32);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(1, 3, 24, 20), 2, 2);
+        p.setBrush(colors::darkBlue);
+        const int bars[] = {1, 2, 1, 3, 1, 1, 2, 1, 3, 1};
+        qreal x = 3;
+        for (int i = 0; i < 10; ++i) {
+            if (i % 2 == 0)
+                p.drawRect(QRectF(x, 5, bars[i], 14));
+            x += bars[i] + 0.5;
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colors::red, 3));
+        p.drawEllipse(QPointF(20, 18), 7, 7);
+        p.setPen(QPen(colors::red, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(25, 23), QPointF(30, 29));
+        p.end();
+        return QIcon(pm);
+    }();
+    return icon;
+}
+
+QCursor programCursor()
+{
+    static const QCursor cursor = [] {
+        QPixmap pm(32, 32);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath arrow;
+        arrow.moveTo(1, 1);
+        arrow.lineTo(1, 22);
+        arrow.lineTo(6.5, 17);
+        arrow.lineTo(10.5, 26);
+        arrow.lineTo(14, 24.5);
+        arrow.lineTo(10, 15.5);
+        arrow.lineTo(17, 15.5);
+        arrow.closeSubpath();
+        p.setPen(QPen(Qt::black, 1.2));
+        p.setBrush(colors::yellow);
+        p.drawPath(arrow);
+        p.end();
+        return QCursor(pm, 1, 1);
+    }();
+    return cursor;
+}
+
+void applyWindowLook(QWidget *window, bool ownPointer)
+{
+    setColors(window, colors::black, colors::darkBlue);
+    window->setWindowIcon(programIcon());
+    if (ownPointer)
+        window->setCursor(programCursor());
+}
+
+} // namespace tarvel

@@ -1,0 +1,74 @@
+#include "testutil.h"
+
+#include "data/cp1251.h"
+#include "data/datafolder.h"
+#include "shell/widgets/messagebox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace tarvel::testing {
+
+MessageCatcher::MessageCatcher()
+{
+    setMessageSink([this](const QString &text) { messages.append(text); });
+}
+
+MessageCatcher::~MessageCatcher()
+{
+    setMessageSink({});
+}
+
+void whenModalOpens(std::function<void(QWidget *)> action, int timeoutMs)
+{
+    QPointer<QWidget> before = QApplication::activeModalWidget();
+    auto timer = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [=]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != before && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+            return;
+        }
+        if (clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            qWarning("no modal window opened within %d ms", timeoutMs);
+        }
+    });
+    timer->start();
+}
+
+DataFolderOverride::DataFolderOverride(const QString &dir)
+{
+    data::setFolder(dir);
+}
+
+DataFolderOverride::~DataFolderOverride()
+{
+    data::setFolder(QString());
+}
+
+QString writeCp1251File(const QString &dir, const QString &name, const QString &content)
+{
+    const QString path = dir + u'/' + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(toCp1251(content));
+    return path;
+}
+
+} // namespace tarvel::testing

@@ -1,0 +1,37 @@
+#pragma once
+// Helpers for driving the windows in tests.
+
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace tarvel::testing {
+
+// Collects the program's messages instead of showing boxes, for as long as it lives.
+class MessageCatcher
+{
+public:
+    MessageCatcher();
+    ~MessageCatcher();
+    QStringList messages;
+};
+
+// Runs action once a modal window other than the ones already open is shown, then
+// returns. Arm it before the click that opens the window; the action must close it
+// (or arm the next step). Fails the test if nothing opens within the time limit.
+void whenModalOpens(std::function<void(QWidget *)> action, int timeoutMs = 5000);
+
+// Points the data folder at dir for as long as it lives.
+class DataFolderOverride
+{
+public:
+    explicit DataFolderOverride(const QString &dir);
+    ~DataFolderOverride();
+};
+
+// Writes content (encoded to Windows-1251) into dir/name; returns the full path.
+QString writeCp1251File(const QString &dir, const QString &name, const QString &content);
+
+} // namespace tarvel::testing

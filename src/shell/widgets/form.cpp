@@ -44,8 +44,6 @@ QPushButton *Form::addButton(const QString &name, const QString &caption, const 
     b->setObjectName(name);
     b->setGeometry(geometry);
     b->setFont(font);
-    b->setPalette(QPalette());  // standard button colours, not the window's
-    b->setAutoFillBackground(false);
     return b;
 }
 

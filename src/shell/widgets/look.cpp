@@ -115,9 +115,18 @@ QCursor programCursor()
     return cursor;
 }
 
+void paintDarkBlue(QWidget *w)
+{
+    // Only the background: buttons, menus and edit fields keep the platform's colours.
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colors::darkBlue);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
 void applyWindowLook(QWidget *window, bool ownPointer)
 {
-    setColors(window, colors::black, colors::darkBlue);
+    paintDarkBlue(window);
     window->setWindowIcon(programIcon());
     if (ownPointer)
         window->setCursor(programCursor());

@@ -39,6 +39,9 @@ void setColors(QWidget *w, const QColor &text, const QColor &background = QColor
 QIcon programIcon();
 QCursor programCursor();
 
+// The dark-blue background of the program's windows.
+void paintDarkBlue(QWidget *w);
+
 // Dark-blue background, icon and pointer of a program window.
 void applyWindowLook(QWidget *window, bool ownPointer = true);
 

@@ -92,11 +92,12 @@ MainWindow::MainWindow(QWidget *parent)
     current() = this;
     setObjectName(QStringLiteral("Форма1"));
     setWindowTitle(QStringLiteral("Тарвел"));
-    applyWindowLook(this);
+    setWindowIcon(programIcon());
+    setCursor(programCursor());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    setColors(client, colors::black, colors::darkBlue);
+    paintDarkBlue(client);  // the menu bar above keeps the platform's look
     setCentralWidget(client);
 
     t1 = new QLineEdit(client);
@@ -128,8 +129,6 @@ MainWindow::MainWindow(QWidget *parent)
         b->setObjectName(QString::fromUtf8(spec.name));
         b->setGeometry(twipsRect(this, spec.left, spec.top, 3375, 495));
         b->setFont(programFont(FontFace::Arial, 9, true));
-        b->setPalette(QPalette());
-        b->setAutoFillBackground(false);
         b->setFocusPolicy(Qt::StrongFocus);
         setTabOrder(previous, b);
         previous = b;

@@ -1,0 +1,174 @@
+#include "data/cp1251.h"
+#include "data/datafolder.h"
+#include "data/tdbreader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarvel;
+
+namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestTdbReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { data::setFolder(QString()); }
+
+    void itemSyntax_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("items");
+
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("one line with end") << QByteArray("a\r\n") << QStringList{"a"};
+        QTest::newRow("last line without end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("extra empty line at the end") << QByteArray("a\r\nb\r\n\r\n") << QStringList{"a", "b", ""};
+        QTest::newRow("blank line in the middle") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("comma splits a line") << QByteArray("Москва, Тула\r\n") << QStringList{"Москва", "Тула"};
+        QTest::newRow("quoted keeps comma") << QByteArray("\"Москва, Тула\"\r\n") << QStringList{"Москва, Тула"};
+        QTest::newRow("quoted keeps blanks") << QByteArray("\"  a b  \",c") << QStringList{"  a b  ", "c"};
+        QTest::newRow("after closing quote dropped") << QByteArray("\"a\"xyz,b\r\nc") << QStringList{"a", "b", "c"};
+        QTest::newRow("blanks before item skipped") << QByteArray("   a,  b") << QStringList{"a", "b"};
+        QTest::newRow("two commas") << QByteArray("a,,b") << QStringList{"a", "", "b"};
+        QTest::newRow("comma before line end") << QByteArray("a,\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("comma at end of file") << QByteArray("a,") << QStringList{"a"};
+        QTest::newRow("blank-only line") << QByteArray("a\r\n   \r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("lone line feed ends a line") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("lone carriage return ends a line") << QByteArray("a\rb") << QStringList{"a", "b"};
+        QTest::newRow("quoted empty") << QByteArray("\"\",x") << QStringList{"", "x"};
+        QTest::newRow("hyphenated name") << QByteArray("Горно-Алтайск-38822\r\n")
+                                          << QStringList{"Горно-Алтайск-38822"};
+    }
+
+    void itemSyntax()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, items);
+        // Fixtures are written in UTF-8 here; the files themselves are Windows-1251.
+        const QByteArray encoded = toCp1251(QString::fromUtf8(content));
+        bool open = true;
+        QCOMPARE(splitItems(encoded, &open), items);
+        QVERIFY(!open);
+    }
+
+    void unterminatedQuote()
+    {
+        bool open = false;
+        QCOMPARE(splitItems("a\r\n\"Москва, Ту", &open).size(), 2);
+        QVERIFY(open);
+
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("bad.tdb"), "a\r\n\"b");
+        data::setFolder(dir.path());
+        QStringList seen;
+        const ScanResult r = scanItems(QStringLiteral("\\bad.tdb"), [&](const QString &s) { seen << s; });
+        QCOMPARE(r.status, ScanResult::UnterminatedQuote);
+        QCOMPARE(seen, (QStringList{"a", "b"}));
+        QVERIFY(scanProblemText(r).contains(QStringLiteral("bad.tdb")));
+        QVERIFY(scanProblemText(r).contains(QStringLiteral("кавычка")));
+    }
+
+    void cp1251RoundTrip()
+    {
+        QString all;
+        for (char16_t c = 0x0410; c <= 0x044F; ++c)
+            all += QChar(c);
+        all += QStringLiteral("Ёё№ Abc-123");
+        bool ok = false;
+        const QByteArray bytes = toCp1251(all, &ok);
+        QVERIFY(ok);
+        QCOMPARE(bytes.size(), all.size());
+        QCOMPARE(fromCp1251(bytes), all);
+        QCOMPARE(toCp1251(u"А").at(0), char(0xC0));
+        QCOMPARE(toCp1251(u"я").at(0), char(0xFF));
+        QCOMPARE(toCp1251(u"Ё").at(0), char(0xA8));
+        QCOMPARE(toCp1251(u"ё").at(0), char(0xB8));
+        toCp1251(u"日", &ok);
+        QVERIFY(!ok);
+    }
+
+    void scanDecodesCp1251FromTheDataFolder()
+    {
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("index.tdb"), toCp1251(u"Москва-101000\r\nТула-300000\r\n"));
+        data::setFolder(dir.path());
+        QStringList seen;
+        const ScanResult r = scanItems(QStringLiteral("\\index.tdb"), [&](const QString &s) { seen << s; });
+        QVERIFY(r.ok());
+        QCOMPARE(seen, (QStringList{"Москва-101000", "Тула-300000"}));
+    }
+
+    void missingAndUnreadable()
+    {
+        QTemporaryDir dir;
+        data::setFolder(dir.path());
+        int calls = 0;
+        ScanResult r = scanItems(QStringLiteral("\\nothere.tdb"), [&](const QString &) { ++calls; });
+        QCOMPARE(r.status, ScanResult::Missing);
+        QCOMPARE(calls, 0);
+        QVERIFY(scanProblemText(r).contains(QStringLiteral("nothere.tdb")));
+
+        QDir(dir.path()).mkdir(QStringLiteral("folder.tdb"));
+        r = scanItems(QStringLiteral("\\folder.tdb"), [&](const QString &) { ++calls; });
+        QCOMPARE(r.status, ScanResult::Unreadable);
+        QCOMPARE(calls, 0);
+
+        const QString locked = dir.filePath("locked.tdb");
+        writeBytes(locked, "a");
+        QFile::setPermissions(locked, QFileDevice::Permissions());
+        if (QFile(locked).open(QIODevice::ReadOnly))
+            QSKIP("running with rights that read any file");
+        r = scanItems(QStringLiteral("\\locked.tdb"), [&](const QString &) { ++calls; });
+        QCOMPARE(r.status, ScanResult::Unreadable);
+    }
+
+    void dataPathMapping_data()
+    {
+        QTest::addColumn<QString>("onDisk");
+        QTest::addColumn<QString>("asNamed");
+
+        QTest::newRow("exact") << "index.tdb" << "\\index.tdb";
+        QTest::newRow("subfolder") << "FLAGI/Австрия.JPG" << "\\FLAGI\\Австрия.JPG";
+        QTest::newRow("file case differs") << "iws/17.jpg" << "\\IWS\\17.JPG";
+        QTest::newRow("cyrillic case differs") << "FLAGI/австрия.jpg" << "\\FLAGI\\Австрия.JPG";
+        QTest::newRow("blank in name") << "FLAGI/Сан Марино.JPG" << "\\FLAGI\\Сан Марино.JPG";
+    }
+
+    void dataPathMapping()
+    {
+        QFETCH(QString, onDisk);
+        QFETCH(QString, asNamed);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(onDisk), "x");
+        data::setFolder(dir.path());
+        QCOMPARE(data::dataPath(asNamed), QDir::cleanPath(dir.filePath(onDisk)));
+    }
+
+    void dataPathOfMissingFileIsAsWritten()
+    {
+        QTemporaryDir dir;
+        data::setFolder(dir.path());
+        QCOMPARE(data::dataPath(QStringLiteral("\\UPZN\\9.jpg")), dir.path() + QStringLiteral("/UPZN/9.jpg"));
+        // A data folder given with a trailing separator (a drive's root) still resolves.
+        writeBytes(dir.filePath("t3.tdb"), "x");
+        data::setFolder(dir.path() + u'/');
+        QVERIFY(QFile::exists(data::dataPath(QStringLiteral("\\t3.tdb"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTdbReader)
+#include "tst_tdbreader.moc"

@@ -1,0 +1,129 @@
+#include "shell/numbers.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace tarvel;
+
+class TestNumbers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("word") << "abc" << 0.0;
+        QTest::newRow("plain") << "460" << 460.0;
+        QTest::newRow("leading blank") << " 12" << 12.0;
+        QTest::newRow("blank inside") << "1 500" << 1500.0;
+        QTest::newRow("tabs and line feeds") << "\t1\n2\r\n3" << 123.0;
+        QTest::newRow("stops at letter") << "12abc" << 12.0;
+        QTest::newRow("comma ends") << "1,5" << 1.0;
+        QTest::newRow("point") << "1.5" << 1.5;
+        QTest::newRow("second point ends") << "1.2.3" << 1.2;
+        QTest::newRow("leading point") << ".5" << 0.5;
+        QTest::newRow("lone point") << "." << 0.0;
+        QTest::newRow("minus") << "-3" << -3.0;
+        QTest::newRow("plus") << "+7" << 7.0;
+        QTest::newRow("blank after sign") << "- 5" << -5.0;
+        QTest::newRow("lone sign") << "-" << 0.0;
+        QTest::newRow("two signs") << "+-1" << 0.0;
+        QTest::newRow("exponent e") << "1.5e3" << 1500.0;
+        QTest::newRow("exponent E signed") << "25E-1" << 2.5;
+        QTest::newRow("exponent D") << "2D2" << 200.0;
+        QTest::newRow("exponent d plus") << "2d+1" << 20.0;
+        QTest::newRow("exponent without digits") << "7e" << 7.0;
+        QTest::newRow("exponent sign without digits") << "7e+x" << 7.0;
+        QTest::newRow("exponent with blank") << "1 e 2" << 100.0;
+        QTest::newRow("hex") << "&H1F" << 31.0;
+        QTest::newRow("hex lower") << "&hff" << 255.0;
+        QTest::newRow("hex stops") << "&H1G" << 1.0;
+        QTest::newRow("octal") << "&O17" << 15.0;
+        QTest::newRow("octal stops at 8") << "&O78" << 7.0;
+        QTest::newRow("ampersand alone") << "&" << 0.0;
+        QTest::newRow("ampersand other") << "&X1" << 0.0;
+        QTest::newRow("zeros") << "000000" << 0.0;
+        QTest::newRow("cyrillic") << "Москва" << 0.0;
+    }
+
+    void leadingNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(tarvel::leadingNumber(text), expected);
+    }
+
+    void leadingNumberOverflowIsInfinite()
+    {
+        QVERIFY(std::isinf(tarvel::leadingNumber(u"1e400")));
+        QVERIFY(std::isinf(tarvel::leadingNumber(QString(400, u'9'))));
+        QCOMPARE(tarvel::leadingNumber(u"1e-400"), 0.0);
+    }
+
+    void numberText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("whole") << 1500.0 << "1500";
+        QTest::newRow("decimal comma") << 1066.8 << "1066,8";
+        QTest::newRow("negative") << -3.25 << "-3,25";
+        QTest::newRow("ten-thousandth stays plain") << 0.0001 << "0,0001";
+        QTest::newRow("hundred-thousandth in exponent") << 0.00001 << "1E-05";
+        QTest::newRow("mm in versts") << 0.001 / 1066.8 << "9,37382827146607E-07";
+        QTest::newRow("15 digits plain") << 123456789012345.0 << "123456789012345";
+        QTest::newRow("1E+15") << 1e15 << "1E+15";
+        QTest::newRow("large mantissa") << 1.5e20 << "1,5E+20";
+        QTest::newRow("three-digit exponent") << 2e-300 << "2E-300";
+        QTest::newRow("rounded to 15 digits") << 0.1 + 0.2 << "0,3";
+        QTest::newRow("one third") << 1.0 / 3 << "0,333333333333333";
+        QTest::newRow("rounding carries into exponent") << 999999999999999.9 << "1E+15";
+        QTest::newRow("negative small") << -0.00002 << "-2E-05";
+    }
+
+    void numberText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(tarvel::numberText(value), expected);
+    }
+
+    void numberTextFollowsTheLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(tarvel::numberText(1066.8), QStringLiteral("1066.8"));
+        QCOMPARE(tarvel::numberText(1234567.0), QStringLiteral("1234567"));  // no group separators
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QCOMPARE(tarvel::numberText(1234567.5), QStringLiteral("1234567,5"));
+    }
+
+    void numberTextOutOfRange()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        QCOMPARE(tarvel::numberText(inf), tarvel::overflowText());
+        QCOMPARE(tarvel::numberText(-inf), tarvel::overflowText());
+        QCOMPARE(tarvel::numberText(std::nan("")), tarvel::overflowText());
+        QCOMPARE(tarvel::numberText(tarvel::leadingNumber(u"1e308") * 10), tarvel::overflowText());
+    }
+
+    void prefixOf()
+    {
+        QCOMPARE(tarvel::prefixOf(u"4601234", 2).toString(), QStringLiteral("46"));
+        QCOMPARE(tarvel::prefixOf(u"4", 3).toString(), QStringLiteral("4"));
+        QCOMPARE(tarvel::prefixOf(u" 46", 2).toString(), QStringLiteral(" 4"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

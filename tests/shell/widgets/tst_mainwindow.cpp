@@ -1,0 +1,238 @@
+#include "shell/widgets/look.h"
+#include "shell/widgets/mainwindow.h"
+#include "shell/widgets/messagebox.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarvel;
+
+namespace {
+
+// Every widget of the program is laid out in twips; compare in the same units.
+QRect inTwips(const QWidget *w, int l, int t, int width, int height)
+{
+    return twipsRect(w, l, t, width, height);
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowFrame()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.objectName(), QStringLiteral("Форма1"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Тарвел"));
+        QCOMPARE(w.centralWidget()->size(), QSize(twipsToPixels(&w, 7335), twipsToPixels(&w, 6060)));
+        QCOMPARE(w.minimumSize(), w.maximumSize());  // fixed border
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w.centralWidget()->palette().color(QPalette::Window), QColor(0, 0, 64));
+        QVERIFY(!w.windowIcon().isNull());
+        QCOMPARE(w.cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(QApplication::focusWidget(), w.input());
+    }
+
+    void inputAndResultLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<qreal>("pointSize");
+        QTest::addColumn<bool>("bold");
+
+        QTest::newRow("T1") << "T1" << QRect(240, 360, 6855, 375) << QColor(0, 0, 192) << 12.0 << false;
+        QTest::newRow("M1") << "M1" << QRect(240, 960, 6855, 255) << QColor(255, 0, 0) << 9.75 << true;
+        QTest::newRow("M2") << "M2" << QRect(240, 1320, 6855, 255) << QColor(255, 128, 128) << 8.25 << true;
+        QTest::newRow("M3") << "M3" << QRect(240, 1680, 6855, 255) << QColor(255, 128, 128) << 8.25 << true;
+    }
+
+    void inputAndResultLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QFETCH(QColor, color);
+        QFETCH(qreal, pointSize);
+        QFETCH(bool, bold);
+        MainWindow w;
+        QWidget *c = w.findChild<QWidget *>(name);
+        QVERIFY(c);
+        QCOMPARE(c->geometry(), inTwips(&w, twips.x(), twips.y(), twips.width(), twips.height()));
+        const QPalette::ColorRole role = name == "T1" ? QPalette::Text : QPalette::WindowText;
+        QCOMPARE(c->palette().color(role), color);
+        QCOMPARE(c->font().pointSizeF(), pointSize);
+        QCOMPARE(c->font().bold(), bold);
+        if (auto *l = qobject_cast<QLabel *>(c)) {
+            QVERIFY(l->text().isEmpty());
+            QVERIFY(!l->autoFillBackground());  // transparent over the dark blue
+        }
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QPoint>("twips");
+        QTest::addColumn<QString>("tip");
+
+        QTest::newRow("Command6") << "Command6" << "Идентификация  производителей электронных компонентов"
+                                  << QPoint(240, 2280) << "";
+        QTest::newRow("Command2") << "Command2" << "Коды ВАЗовских красок" << QPoint(240, 2880) << "";
+        QTest::newRow("Command3") << "Command3" << "Международные размеры одежды" << QPoint(240, 3480)
+                                  << "В поле для ввода необходимо ввести российский (советский) размер";
+        QTest::newRow("Комманда3") << "Комманда3" << "     Определение вредности товара           (E ***)"
+                                   << QPoint(240, 4080)
+                                   << "В поле для ввода необходимо ввести маркировку добавки типа Е*** (Е вводить не надо)";
+        QTest::newRow("Комманда2") << "Комманда2" << "Определение подлинности товара" << QPoint(240, 4680)
+                                   << "В поле для ввода необходимо полностью ввести штриховой код";
+        QTest::newRow("Комманда4") << "Комманда4" << "Определение принадлежности по номерному знаку"
+                                   << QPoint(240, 5280) << "";
+        QTest::newRow("Command1") << "Command1" << "Определение региона по номеру штампа (на мясе)" << QPoint(3720, 2280)
+                                  << "В поле для ввода необходимо ввести порядковый номер региона РФ (подробнее см. справку)";
+        QTest::newRow("Command7") << "Command7" << "Определение страны производ. по маркировке автостекл "
+                                  << QPoint(3720, 2880)
+                                  << "В поле для ввода необходимо ввести 1-2 цифры обозначающие страну прозводителя (подробнее см. справку)";
+        QTest::newRow("К1") << "К1" << "Поиск страны по штриховому коду" << QPoint(3720, 3480)
+                            << "В поле для ввода достаточно ввести первых 3 цифры штрихового кода";
+        QTest::newRow("Command10") << "Command10" << "Почтовые индексы Российской Федерации" << QPoint(3720, 4080) << "";
+        QTest::newRow("Command5") << "Command5" << "Расшифровка маркировки лакокрасочных материалов" << QPoint(3720, 4680)
+                                  << "В поле для ввода вводить буквенные и цифровые шифры по отдельности (подробнее см. справку)";
+        QTest::newRow("Command9") << "Command9" << "Телефонные коды населенных пунктов" << QPoint(3720, 5280) << "";
+    }
+
+    void buttons()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QPoint, twips);
+        QFETCH(QString, tip);
+        MainWindow w;
+        QPushButton *b = w.button(name);
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->geometry(), inTwips(&w, twips.x(), twips.y(), 3375, 495));
+        QCOMPARE(b->font().pointSizeF(), 9.0);
+        QVERIFY(b->font().bold());
+        QVERIFY(b->font().families().contains(QStringLiteral("Arial")));
+        QCOMPARE(b->toolTip(), tip);
+        QVERIFY(!b->isDefault());
+        QVERIFY(!b->autoDefault());
+    }
+
+    void tabOrder()
+    {
+        MainWindow w;
+        const QStringList expected{"T1", "Command6", "Command2", "Command3", "Комманда3", "Комманда2", "Комманда4",
+                                   "Command1", "Command7", "К1", "Command10", "Command5", "Command9", "T1"};
+        QWidget *cur = w.input();
+        QStringList seen{cur->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            cur = cur->nextInFocusChain();
+            while (cur->focusPolicy() == Qt::NoFocus || !cur->isEnabled())
+                cur = cur->nextInFocusChain();
+            seen << cur->objectName();
+        }
+        QCOMPARE(seen, expected);
+    }
+
+    void menus()
+    {
+        MainWindow w;
+        const QList<QAction *> top = w.menuBar()->actions();
+        QCOMPARE(top.size(), 2);
+        QCOMPARE(top[0]->text(), QStringLiteral("&Дополнительные опции"));
+        QCOMPARE(top[0]->menu()->objectName(), QStringLiteral("DO"));
+        QCOMPARE(top[1]->text(), QStringLiteral("&Справка"));
+        QCOMPARE(top[1]->menu()->objectName(), QStringLiteral("mnuS"));
+
+        QStringList extras;
+        for (QAction *a : top[0]->menu()->actions())
+            extras << a->objectName() + u'=' + a->text();
+        QCOMPARE(extras, (QStringList{
+                             "vh=&Ветро-холодовой индекс",
+                             "vkg=Внутри&областные телефонные коды",
+                             "kv=&Конвертер величин",
+                             "hol=&Праздники и памятные дни Р.Ф.",
+                             "rv=&Расхождение во времени Москвы с другими городами СНГ",
+                             "rs=Расшифровка &символов на одежде (стирка, сушка и др.)",
+                             "UPZN=Расшифровка &знаков на упаковке",
+                             "tk=&Телефонные коды стран",
+                             "fk=&Флаги и коды стран, символика международных организаций",
+                         }));
+        QStringList help;
+        for (QAction *a : top[1]->menu()->actions()) {
+            help << a->objectName() + u'=' + a->text();
+            QVERIFY(a->shortcut().isEmpty());
+        }
+        QCOMPARE(help, (QStringList{"S1=&Справка: Тарвел", "S2=&О программе"}));
+    }
+
+    void enterAndEscapeDoNothing()
+    {
+        testing::MessageCatcher messages;
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setInputText(QStringLiteral("460"));
+        w.setLine(1, QStringLiteral("прежний ответ"));
+        QTest::keyClick(w.input(), Qt::Key_Return);
+        QTest::keyClick(w.input(), Qt::Key_Enter);
+        QTest::keyClick(w.input(), Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.inputText(), QStringLiteral("460"));
+        QCOMPARE(w.line(1), QStringLiteral("прежний ответ"));
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void messageBoxLook()
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        bool checked = false;
+        testing::whenModalOpens([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), QStringLiteral("Тарвел"));
+            QCOMPARE(box->text(), QStringLiteral("Текст сообщения"));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+            checked = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        showMessage(QStringLiteral("Текст сообщения"), &w);
+        QVERIFY(checked);
+    }
+
+    void resultLinesHelpers()
+    {
+        MainWindow w;
+        for (int n = 1; n <= 3; ++n)
+            w.setLine(n, QString::number(n));
+        QCOMPARE(w.line(2), QStringLiteral("2"));
+        w.clearLines();
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(w.line(n).isEmpty());
+        QCOMPARE(MainWindow::instance(), &w);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
@@ -49,6 +50,16 @@ void whenModalOpens(std::function<void(QWidget *)> action, int timeoutMs)
         }
     });
     timer->start();
+}
+
+void typeText(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(target, &release);
+    }
 }
 
 DataFolderOverride::DataFolderOverride(const QString &dir)

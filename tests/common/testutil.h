@@ -23,6 +23,10 @@ public:
 // (or arm the next step). Fails the test if nothing opens within the time limit.
 void whenModalOpens(std::function<void(QWidget *)> action, int timeoutMs = 5000);
 
+// Types text into the widget key by key, Cyrillic included (QTest::keyClicks only
+// knows Latin keys).
+void typeText(QWidget *target, const QString &text);
+
 // Points the data folder at dir for as long as it lives.
 class DataFolderOverride
 {

@@ -1,0 +1,267 @@
+#include "lists/widgets/listcontrol.h"
+#include "lists/widgets/referencelistwindow.h"
+#include "testutil.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarvel;
+
+namespace {
+
+// A list window over a data file, laid out like the program's own.
+class FileListWindow : public ReferenceListWindow
+{
+public:
+    FileListWindow(const QString &file, SwapRule rule, bool busy)
+        : ReferenceListWindow(nullptr, QStringLiteral("fixture"), QStringLiteral("Справочник"), 8190, 5310)
+    {
+        addList(tw(120, 240, 7935, 4080));
+        addSortButton(tw(120, 4560, 7935, 495), QStringLiteral("Сортировать по индексу"),
+                      QStringLiteral("Сортировать по названию"));
+        useDataFile(file, rule);
+        useBusyCaption(busy);
+        if (busy) {
+            // Watch the caption at the moment the list is being refilled.
+            connect(list()->listView()->model(), &QAbstractItemModel::modelReset, this,
+                    [this] { captionsWhileFilling << windowTitle(); });
+        }
+    }
+    using ReferenceListWindow::fill;
+    using ReferenceListWindow::resetSortFlag;
+    QStringList captionsWhileFilling;
+};
+
+class TwinListWindow : public ReferenceListWindow
+{
+public:
+    explicit TwinListWindow(bool sorted)
+        : ReferenceListWindow(nullptr, QStringLiteral("twins"), QStringLiteral("Праздники"), 5000, 5000)
+    {
+        addList(tw(120, 240, 4000, 4000), sorted);
+        addSortButton(tw(120, 4400, 4000, 495), QStringLiteral("Сортировать по названию"),
+                      QStringLiteral("Сортировать по дате"));
+        useTwinLists({"7 января - Рождество", "1 января - Новый год", "23 февраля - День защитника"},
+                     {"Рождество - 7 января", "Новый год - 1 января", "День защитника - 23 февраля"});
+    }
+    using ReferenceListWindow::fill;
+};
+
+const char kPostal[] = "Тула-300000\r\nМосква-101000\r\nабакан 655000\r\nГорно-Алтайск-649000\r\nМосква-101000\r\n";
+
+} // namespace
+
+class TestListWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listControlSortsOnceAndKeepsDuplicates()
+    {
+        ListControl c;
+        c.setEntries({"Тула", "москва", "Абакан", "Москва", "ёж", "Елец"});
+        QCOMPARE(c.entries(), (QStringList{"Абакан", "Елец", "ёж", "Москва", "москва", "Тула"}));
+        QCOMPARE(c.objectName(), QStringLiteral("Combo1"));
+    }
+
+    void listControlUnsortedKeepsOrder()
+    {
+        ListControl c(nullptr, false);
+        c.setEntries({"в", "а", "б"});
+        QCOMPARE(c.entries(), (QStringList{"в", "а", "б"}));
+        c.resize(200, 200);
+        c.show();
+        testing::typeText(c.editLine(), QStringLiteral("А"));
+        QCOMPARE(c.currentRow(), qsizetype(1));
+    }
+
+    void typingJumpsToFirstMatch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("editText");
+
+        // Sorted: Абакан, Москва, Мурманск, Новгород, Тула
+        QTest::newRow("letter") << "М" << 1 << "М";
+        QTest::newRow("case blind") << "мУ" << 2 << "мУ";
+        QTest::newRow("whole entry") << "Тула" << 4 << "Тула";
+        QTest::newRow("no match keeps mark") << "Мя" << 1 << "Мя";
+    }
+
+    void typingJumpsToFirstMatch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, row);
+        QFETCH(QString, editText);
+        ListControl c;
+        c.resize(300, 300);
+        c.show();
+        c.setEntries({"Тула", "Новгород", "Мурманск", "Москва", "Абакан"});
+        testing::typeText(c.editLine(), typed);
+        QCOMPARE(c.currentRow(), qsizetype(row));
+        QCOMPARE(c.text(), editText);  // typing is not overwritten by the mark
+    }
+
+    void choosingAnEntryFillsTheEditLine()
+    {
+        ListControl c;
+        c.resize(300, 300);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.setEntries({"Тула", "Москва", "Абакан"});
+        const QRect r = c.listView()->visualRect(c.listView()->model()->index(1, 0));
+        QTest::mouseClick(c.listView()->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(c.text(), QStringLiteral("Москва"));
+        // Arrow keys in the edit line move through the list.
+        QTest::keyClick(c.editLine(), Qt::Key_Down);
+        QCOMPARE(c.text(), QStringLiteral("Тула"));
+    }
+
+    void emptyingTheListEmptiesTheEditLine()
+    {
+        ListControl c;
+        c.setEntries({"Тула"});
+        c.editLine()->setText(QStringLiteral("Ту"));
+        c.clear();
+        QCOMPARE(c.count(), qsizetype(0));
+        QVERIFY(c.text().isEmpty());
+        c.editLine()->setText(QStringLiteral("x"));
+        c.setEntries({});
+        QVERIFY(c.text().isEmpty());
+    }
+
+    void swapSortToggle()
+    {
+        QTemporaryDir dir;
+        testing::writeCp1251File(dir.path(), "index.tdb", QString::fromUtf8(kPostal));
+        testing::DataFolderOverride folder(dir.path());
+        testing::MessageCatcher messages;
+
+        FileListWindow w(QStringLiteral("\\index.tdb"), SwapRule::FixedWidth, true);
+        QVERIFY(w.fill());
+        const QStringList first{"абакан 655000", "Горно-Алтайск-649000", "Москва-101000", "Москва-101000",
+                                "Тула-300000"};
+        QCOMPARE(w.list()->entries(), first);
+        QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по индексу"));
+        QCOMPARE(w.sortFlag(), 0);
+
+        w.sortButton()->click();
+        QCOMPARE(w.sortFlag(), 1);
+        QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по названию"));
+        QCOMPARE(w.list()->entries(), (QStringList{"101000-Москва", "101000-Москва", "300000-Тула",
+                                                   "649000-Горно-Алтайск", "655000-абакан"}));
+        QVERIFY(w.captionsWhileFilling.contains(QStringLiteral("Идет сортировка")));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Справочник"));
+
+        w.sortButton()->click();  // twice: exactly the first order again
+        QCOMPARE(w.sortFlag(), 0);
+        QCOMPARE(w.list()->entries(), first);
+        QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по индексу"));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void codesSortAsText()
+    {
+        QTemporaryDir dir;
+        testing::writeCp1251File(dir.path(), "telcod.tdb", "Б-103\r\nА-102\r\nВ-1021\r\nГорно-Алтайск-38822\r\nБез кода\r\n");
+        testing::DataFolderOverride folder(dir.path());
+        FileListWindow w(QStringLiteral("\\telcod.tdb"), SwapRule::LastHyphen, false);
+        QVERIFY(w.fill());
+        w.sortButton()->click();
+        QCOMPARE(w.list()->entries(),
+                 (QStringList{"102-А", "1021-В", "103-Б", "38822-Горно-Алтайск", "Без кода"}));
+        QVERIFY(w.captionsWhileFilling.isEmpty());
+    }
+
+    void resetRestoresFirstOrder()
+    {
+        QTemporaryDir dir;
+        testing::writeCp1251File(dir.path(), "t1.tdb", "Выборг-81378\r\nГатчина-81371\r\n");
+        testing::DataFolderOverride folder(dir.path());
+        FileListWindow w(QStringLiteral("\\t1.tdb"), SwapRule::LastHyphen, false);
+        w.fill();
+        w.sortButton()->click();
+        w.resetSortFlag();
+        QCOMPARE(w.sortFlag(), 0);
+        QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по индексу"));
+        w.sortButton()->click();
+        QCOMPARE(w.list()->entries().first(), QStringLiteral("81371-Гатчина"));
+    }
+
+    void missingFileIsReportedOnceAndWindowStaysUsable()
+    {
+        QTemporaryDir dir;
+        testing::DataFolderOverride folder(dir.path());
+        testing::MessageCatcher messages;
+        FileListWindow w(QStringLiteral("\\index.tdb"), SwapRule::FixedWidth, true);
+        QVERIFY(!w.fill());
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.messages.first().contains(QStringLiteral("index.tdb")));
+        QCOMPARE(w.list()->count(), qsizetype(0));
+        w.sortButton()->click();  // a second action reports again, once
+        QCOMPARE(messages.messages.size(), 2);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Справочник"));
+    }
+
+    void brokenFileListsWhatItCould()
+    {
+        QTemporaryDir dir;
+        testing::writeCp1251File(dir.path(), "index.tdb", "Тула-300000\r\n\"Моск");
+        testing::DataFolderOverride folder(dir.path());
+        testing::MessageCatcher messages;
+        FileListWindow w(QStringLiteral("\\index.tdb"), SwapRule::FixedWidth, false);
+        QVERIFY(!w.fill());
+        QCOMPARE(messages.messages.size(), 1);
+        QCOMPARE(w.list()->count(), qsizetype(2));
+    }
+
+    void twinListsSortedAndUnsorted()
+    {
+        TwinListWindow sorted(true);
+        sorted.fill();
+        QCOMPARE(sorted.list()->entries().first(), QStringLiteral("1 января - Новый год"));
+        sorted.sortButton()->click();
+        QCOMPARE(sorted.list()->entries().first(), QStringLiteral("День защитника - 23 февраля"));
+
+        TwinListWindow unsorted(false);
+        unsorted.fill();
+        QCOMPARE(unsorted.list()->entries().first(), QStringLiteral("7 января - Рождество"));
+        unsorted.sortButton()->click();
+        QCOMPARE(unsorted.list()->entries().first(), QStringLiteral("Рождество - 7 января"));
+        unsorted.sortButton()->click();
+        QCOMPARE(unsorted.list()->entries().first(), QStringLiteral("7 января - Рождество"));
+    }
+
+    void inputReplayLandsInTheList()
+    {
+        QTemporaryDir dir;
+        testing::writeCp1251File(dir.path(), "index.tdb", QString::fromUtf8(kPostal));
+        testing::DataFolderOverride folder(dir.path());
+        FileListWindow w(QStringLiteral("\\index.tdb"), SwapRule::FixedWidth, false);
+        // Replayed before the fill, as the window does while it loads: the typing must
+        // still find the entries once they are there.
+        w.replayInput(QStringLiteral("мос +^%~{}()"));
+        w.fill();
+        w.show();
+        QTRY_COMPARE(w.list()->text(), QStringLiteral("мос +^%~{}()"));
+        w.list()->editLine()->setText(QString());
+        w.replayInput(QStringLiteral("Горно"));
+        QTRY_COMPARE(w.list()->text(), QStringLiteral("Горно"));
+        QCOMPARE(w.list()->currentRow(), qsizetype(1));
+    }
+
+    void escapeDoesNotCloseTheWindow()
+    {
+        TwinListWindow w(true);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+    }
+};
+
+QTEST_MAIN(TestListWindow)
+#include "tst_listwindow.moc"

@@ -1,0 +1,35 @@
+#pragma once
+// Barcodes on goods: the country (or special use) named by the prefix, and the check
+// of the last digit of a 13- or 8-digit code.
+
+#include "lookups/goodsanswer.h"
+
+#include <QList>
+#include <QStringView>
+
+namespace tarvel::goods {
+
+struct BarcodePrefix
+{
+    QString key;   // digits, exactly as wide as the keys of its part
+    QString text;  // what result line 1 shows
+};
+
+// Every key of the part whose keys have the given width (2 or 3), one row per key.
+QList<BarcodePrefix> barcodePrefixes(int width);
+
+// The answer text for the start of a typed barcode, or an empty string when neither the
+// first two nor the first three characters are a key.
+QString countryByBarcodePrefix(QStringView text);
+
+// Click of К1.
+GoodsAnswer barcodeCountryLookup(const QString &input);
+
+// The check digit a code of 13 or 8 ASCII digits should end with: weight 3 on the data
+// digit next to it and every second one before, modulus 10. -1 for any other text.
+int expectedCheckDigit(QStringView code);
+
+// Click of Комманда2.
+GoodsAnswer barcodeCheckLookup(const QString &input);
+
+} // namespace tarvel::goods

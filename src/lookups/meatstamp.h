@@ -1,0 +1,19 @@
+#pragma once
+// The region whose ordinal number a meat inspection stamp carries.
+
+#include "lookups/goodsanswer.h"
+
+#include <span>
+
+namespace tarvel::goods {
+
+// Region texts of the stamp numbers 1..89, in number order.
+std::span<const char16_t *const> stampRegions();
+
+// The region of a stamp number, empty for anything but a whole number 1..89.
+QString stampRegion(double number);
+
+// Click of Command1.
+GoodsAnswer stampLookup(const QString &input);
+
+} // namespace tarvel::goods

@@ -1,0 +1,67 @@
+#include "converters/otherquantities.h"
+
+#include "converters/units.h"
+#include "shell/numbers.h"
+
+#include <QtGlobal>
+
+namespace tarvel::converters {
+
+const QuantityPair &quantityPair(int row)
+{
+    static const QuantityPair pairs[quantityPairCount] = {
+        {QStringLiteral("Label2"), QStringLiteral("Дж"), QStringLiteral("Label3"), QStringLiteral("Кал"), false},
+        {QStringLiteral("Label4"), QStringLiteral(" Л. С."), QStringLiteral("Label5"), QStringLiteral("кВт"), false},
+        {QStringLiteral("Label6"), QStringLiteral("км/ч"), QStringLiteral("Label7"), QStringLiteral("м/с"), false},
+        {QStringLiteral("Label8"), QStringLiteral("мм вод. ст."), QStringLiteral("Label9"), QStringLiteral("Па"), false},
+        {QStringLiteral("Label10"), QStringLiteral("мм рт. ст."), QStringLiteral("Label11"), QStringLiteral("Па"),
+         false},
+        {QStringLiteral("Label12"), QStringLiteral("Градусы F"), QStringLiteral("Label13"), QStringLiteral("Градусы С"),
+         true},
+    };
+    Q_ASSERT(row >= 1 && row <= quantityPairCount);
+    return pairs[row - 1];
+}
+
+namespace {
+
+double apply(int button, double x)
+{
+    // The constants are the program's own and stay as they are: km/h to m/s uses 0.278,
+    // not 1 / 3.6, so the two speed directions are not inverses of each other.
+    const double fiveNinths = 5.0 / 9.0;
+    switch (button) {
+    case 1: return x * 4.19;
+    case 2: return x / 4.19;
+    case 3: return x / 0.735499;
+    case 4: return x * 0.735499;
+    case 5: return x * 3.6;
+    case 6: return x * 0.278;
+    case 7: return x / 9.807;
+    case 8: return x * 9.807;
+    case 9: return x / 133.322;
+    case 10: return x * 133.322;
+    case 11: return x / fiveNinths + 32;
+    case 12: return (x - 32) * fiveNinths;
+    }
+    Q_UNREACHABLE();
+    return 0;
+}
+
+} // namespace
+
+OtherConversion convertOther(int button, QStringView typed)
+{
+    Q_ASSERT(button >= 1 && button <= 2 * quantityPairCount);
+    const QuantityPair &pair = quantityPair((button + 1) / 2);
+    const bool toLeft = button % 2 == 1;
+
+    Amount amount{leadingNumber(typed), false};
+    if (!pair.temperature)
+        amount = readAmount(typed);
+
+    return {apply(button, amount.value), toLeft ? pair.rightCaption : pair.leftCaption,
+            toLeft ? pair.leftCaption : pair.rightCaption, amount.resetToOne};
+}
+
+} // namespace tarvel::converters

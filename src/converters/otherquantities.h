@@ -1,0 +1,35 @@
+#pragma once
+// Six fixed pairs of units (energy, power, speed, two pressures, temperature), each
+// converted both ways by its own formula.
+
+#include <QString>
+#include <QStringView>
+
+namespace tarvel::converters {
+
+struct QuantityPair
+{
+    QString leftLabelName;
+    QString leftCaption;
+    QString rightLabelName;
+    QString rightCaption;
+    bool temperature; // a typed 0 is a real temperature, not "nothing typed"
+};
+
+// Rows 1..6, top to bottom.
+inline constexpr int quantityPairCount = 6;
+const QuantityPair &quantityPair(int row);
+
+struct OtherConversion
+{
+    double result;
+    QString source; // caption of the unit converted from
+    QString target; // caption of the unit converted to
+    bool resetToOne; // the amount field is to show "1"
+};
+
+// Button 1..12: odd buttons (left arrows) convert the right unit of row (button + 1) / 2
+// into the left one, even buttons (right arrows) the left unit into the right one.
+OtherConversion convertOther(int button, QStringView typed);
+
+} // namespace tarvel::converters

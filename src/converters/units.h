@@ -1,0 +1,58 @@
+#pragma once
+// The four families of units the unit converter windows convert between, and the
+// arithmetic they share.
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+namespace tarvel::converters {
+
+// Unit boxes stand in two columns; rows start at this top and follow each other at this step.
+inline constexpr int leftColumnTwips = 240;
+inline constexpr int rightColumnTwips = 2880;
+inline constexpr int firstRowTopTwips = 1560;
+inline constexpr int rowStepTwips = 360;
+
+enum class Column { Left, Right };
+
+struct Unit
+{
+    QString caption;
+    Column column;
+    int topTwips;
+    double factor; // one unit in the family's base unit
+};
+
+struct UnitFamily
+{
+    QString formName;
+    QString caption;
+    int heightTwips;
+    int m3HeightTwips;
+    int buttonTopTwips;
+    QList<Unit> units; // unit number n is units[n - 1]
+};
+
+const UnitFamily &lengthUnits(); // Form4, metres
+const UnitFamily &areaUnits();   // Form5, square metres
+const UnitFamily &volumeUnits(); // Form6, litres
+const UnitFamily &weightUnits(); // Form7, kilograms
+
+// Rows alternate light grey and teal, starting with light grey at the first row.
+bool isGreyRow(int topTwips);
+
+// An amount of 0 (nothing typed, no number, or a typed zero) converts one unit and
+// puts "1" back into the field, so the user sees what was converted.
+struct Amount
+{
+    double value;
+    bool resetToOne;
+};
+Amount readAmount(QStringView typed);
+
+// amount × from ÷ to, the multiplication first; results beyond the range of a double
+// come out infinite rather than failing.
+double convert(double amount, double fromFactor, double toFactor);
+
+} // namespace tarvel::converters

@@ -1,0 +1,96 @@
+// Filling a reference list from a data file: the scan, the sort, and the whole way
+// from file to a shown, sorted list.
+#include "data/datafolder.h"
+#include "data/tdbreader.h"
+#include "lists/collation.h"
+#include "lists/widgets/listcontrol.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+
+// Generated place names: Cyrillic syllables, some hyphenated, a six-digit code.
+QString folderWithItems(int count)
+{
+    static QTemporaryDir dir;
+    const QString name = QStringLiteral("items%1.tdb").arg(count);
+    const QString path = dir.filePath(name);
+    if (!QFile::exists(path)) {
+        static const char *syllables[] = {"мо", "ск", "ва", "ту", "ла", "ор", "ёл", "ка", "зань", "пе", "рм",
+                                          "ом", "ск", "но", "во", "си", "бир", "гор", "но", "ал", "тай"};
+        QRandomGenerator rng(count);
+        QByteArray out;
+        for (int i = 0; i < count; ++i) {
+            QString n;
+            const int parts = 2 + rng.bounded(3);
+            for (int p = 0; p < parts; ++p)
+                n += QString::fromUtf8(syllables[rng.bounded(int(std::size(syllables)))]);
+            n[0] = n[0].toUpper();
+            if (rng.bounded(10) == 0)
+                n += QStringLiteral("-На-Волге");
+            n += QStringLiteral("-%1\r\n").arg(100000 + rng.bounded(900000));
+            out += tarvel::toCp1251(n);
+        }
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(out);
+    }
+    tarvel::data::setFolder(dir.path());
+    return u'\\' + name;
+}
+
+QStringList readAll(const QString &name)
+{
+    QStringList items;
+    tarvel::scanRawItems(name, [&](QByteArrayView item) { items.append(tarvel::fromCp1251(item)); });
+    return items;
+}
+
+void BM_Scan(benchmark::State &state)
+{
+    const QString name = folderWithItems(int(state.range(0)));
+    for (auto _ : state) {
+        QStringList items = readAll(name);
+        benchmark::DoNotOptimize(items.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_Sort(benchmark::State &state)
+{
+    const QStringList items = readAll(folderWithItems(int(state.range(0))));
+    for (auto _ : state) {
+        tarvel::SortedEntries sorted = tarvel::sortedEntries(items);
+        benchmark::DoNotOptimize(sorted.texts.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// What the user waits for: file to a sorted list that is on screen.
+void BM_FileToShownList(benchmark::State &state)
+{
+    const QString name = folderWithItems(int(state.range(0)));
+    tarvel::ListControl list;
+    list.resize(530, 290);
+    list.show();
+    for (auto _ : state) {
+        list.clear();
+        list.setEntries(readAll(name));
+        list.listView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_Scan)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sort)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileToShownList)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,23 @@
+#pragma once
+// Countries of car glass approval marks, and the lookup of Command7.
+
+#include "lookups/technical.h"
+
+#include <QStringView>
+
+#include <span>
+
+namespace tarvel::technical {
+
+struct GlassMark
+{
+    QStringView key;      // the number as typed: one or two digits, no leading zero
+    QStringView country;  // result line 1, as shown
+};
+
+std::span<const GlassMark> glassMarks();
+
+// Exact-text match of the whole field: "01", " 1" and "E1" are not "1".
+Answer glassLookup(const QString &text);
+
+} // namespace tarvel::technical

@@ -1,0 +1,40 @@
+#pragma once
+// Electronic component makers by part-number prefix, and the lookup of Command6.
+
+#include "lookups/technical.h"
+
+#include <QStringList>
+#include <QStringView>
+
+#include <span>
+
+namespace tarvel::technical {
+
+// One maker and every prefix it uses, the prefixes written "A, AM, AMPAL".
+struct MakerPrefixes
+{
+    QStringView maker;
+    QStringView prefixes;
+};
+
+// A prefix with more makers than lines: two names share a line.
+struct CrowdedPrefix
+{
+    QStringView prefix;
+    QStringView lines[3];
+};
+
+std::span<const MakerPrefixes> makerTable();
+std::span<const CrowdedPrefix> crowdedPrefixes();
+
+// The makers of a prefix, case-blind alphabetical; empty for an unknown prefix.
+QStringList makersOf(const QString &prefix);
+// Every distinct prefix, in no particular order.
+QStringList manufacturerPrefixes();
+// One entry "LM - National Semiconductor" per prefix and maker, in table order.
+QStringList manufacturerListEntries();
+
+// Exact-text match of the whole field with the prefixes; an empty field opens the list.
+Answer manufacturerLookup(const QString &text);
+
+} // namespace tarvel::technical

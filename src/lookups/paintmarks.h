@@ -1,0 +1,24 @@
+#pragma once
+// Codes of paint and varnish designations, and the lookup of Command5.
+
+#include "lookups/technical.h"
+
+#include <QStringView>
+
+#include <span>
+
+namespace tarvel::technical {
+
+struct PaintMark
+{
+    QStringView key;       // Cyrillic capitals or digits, one code of a designation
+    QStringView lines[3];  // result lines 1..3; an empty text empties its line
+};
+
+std::span<const PaintMark> paintMarks();
+
+// Exact-text match of the whole field: a whole designation such as ПФ-115 is not a key,
+// nor are small letters or Latin look-alikes.
+Answer paintLookup(const QString &text);
+
+} // namespace tarvel::technical

@@ -1,0 +1,88 @@
+#include "lookups/glassmarks.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace tarvel::technical;
+
+class TestGlass : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tableShape();
+    void lookup_data();
+    void lookup();
+    void emptyField();
+};
+
+void TestGlass::tableShape()
+{
+    QCOMPARE(glassMarks().size(), std::size_t(33));
+    QSet<int> numbers;
+    for (const GlassMark &m : glassMarks()) {
+        bool ok = false;
+        const int n = m.key.toInt(&ok);
+        QVERIFY(ok);
+        // The key is the number's plain text: no sign, blank or leading zero.
+        QCOMPARE(m.key, QString::number(n));
+        QVERIFY(!numbers.contains(n));
+        numbers.insert(n);
+        QVERIFY2(m.country.startsWith(m.key), qPrintable(m.country.toString()));
+    }
+    QSet<int> missing;
+    for (int n = 1; n <= 43; ++n) {
+        if (!numbers.contains(n))
+            missing.insert(n);
+    }
+    QCOMPARE(missing, (QSet<int>{15, 30, 33, 34, 35, 36, 38, 39, 40, 41}));
+}
+
+void TestGlass::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line1");
+
+    const QString nf = QStringLiteral("НЕ НАЙДЕН!");
+    QTest::newRow("first") << "1" << "1 - Германия";
+    QTest::newRow("two digits") << "22" << "22 - Россия";
+    QTest::newRow("no blanks round hyphen") << "29" << "29-Эстония";
+    QTest::newRow("full stop") << "43" << "43 - Япония.";
+    QTest::newRow("long name") << "42" << "42 - Европейское сообщество";
+    QTest::newRow("after a gap") << "31" << "31 - Босния и Герцеговина";
+    QTest::newRow("leading zero") << "01" << nf;
+    QTest::newRow("leading blank") << " 1" << nf;
+    QTest::newRow("trailing blank") << "1 " << nf;
+    QTest::newRow("with E") << "E1" << nf;
+    QTest::newRow("gap 15") << "15" << nf;
+    QTest::newRow("gap 30") << "30" << nf;
+    QTest::newRow("gap 38") << "38" << nf;
+    QTest::newRow("past the end") << "44" << nf;
+    QTest::newRow("zero") << "0" << nf;
+    QTest::newRow("only a blank") << " " << nf;
+    QTest::newRow("whole answer") << "22 - Россия" << nf;
+}
+
+void TestGlass::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line1);
+
+    const Answer a = glassLookup(text);
+    QCOMPARE(a.lines[0], std::optional<QString>(line1));
+    QCOMPARE(a.lines[1], std::optional<QString>(QString()));
+    QCOMPARE(a.lines[2], std::optional<QString>(QString()));
+    QVERIFY(a.message.isEmpty());
+    QVERIFY(!a.openList);
+}
+
+void TestGlass::emptyField()
+{
+    const Answer a = glassLookup(QString());
+    QCOMPARE(a.message, QStringLiteral("Введите цифровое обозначение страны-изготовителя"));
+    for (const auto &line : a.lines)
+        QCOMPARE(line, std::optional<QString>(QString()));
+    QVERIFY(!a.openList);
+}
+
+QTEST_APPLESS_MAIN(TestGlass)
+#include "tst_glass.moc"

@@ -1,0 +1,153 @@
+#include "lists/collation.h"
+#include "lookups/manufacturers.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <map>
+
+using namespace tarvel::technical;
+
+class TestManufacturers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tableShape();
+    void crowdedLinesNameEveryMakerInOrder();
+    void lookup_data();
+    void lookup();
+    void emptyFieldOpensTheList();
+    void listEntries();
+};
+
+void TestManufacturers::tableShape()
+{
+    const QStringList prefixes = manufacturerPrefixes();
+    QCOMPARE(prefixes.size(), 257);
+    QCOMPARE(manufacturerListEntries().size(), 326);
+
+    // How many prefixes have 1, 2, ... makers.
+    std::map<qsizetype, int> spread;
+    static const QRegularExpression shape(QStringLiteral("^[A-Z]{1,6}$"));
+    for (const QString &p : prefixes) {
+        QVERIFY2(shape.match(p).hasMatch(), qPrintable(p));
+        const QStringList names = makersOf(p);
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        ++spread[names.size()];
+    }
+    const std::map<qsizetype, int> expected{{1, 211}, {2, 31}, {3, 11}, {4, 1}, {5, 2}, {6, 1}};
+    QCOMPARE(spread, expected);
+    QCOMPARE(makersOf(QStringLiteral("SG")).size(), 4);
+    QCOMPARE(makersOf(QStringLiteral("TBA")).size(), 5);
+    QCOMPARE(makersOf(QStringLiteral("ULN")).size(), 5);
+    QCOMPARE(makersOf(QStringLiteral("TDA")).size(), 6);
+}
+
+// The shared lines are kept as written; they must still list exactly the prefix's makers.
+void TestManufacturers::crowdedLinesNameEveryMakerInOrder()
+{
+    QSet<QString> crowded;
+    for (const CrowdedPrefix &c : crowdedPrefixes()) {
+        const QString prefix = c.prefix.toString();
+        crowded.insert(prefix);
+        QStringList named;
+        for (QStringView line : c.lines) {
+            QVERIFY(line.startsWith(prefix + QStringLiteral(" - ")));
+            named += line.mid(prefix.size() + 3).toString().split(QStringLiteral(", "));
+        }
+        QCOMPARE(named, makersOf(prefix));
+    }
+    for (const QString &p : manufacturerPrefixes())
+        QCOMPARE(crowded.contains(p), makersOf(p).size() > 3);
+}
+
+void TestManufacturers::lookup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("line2");
+    QTest::addColumn<QString>("line3");
+
+    const QString nf = QStringLiteral("НЕ НАЙДЕН!");
+    QTest::newRow("one maker") << "ZSM" << "ZSM - Zetex Semiconductors" << "" << "";
+    QTest::newRow("six letters") << "AMSREF" << "AMSREF - Advanced Monolithic Systems" << "" << "";
+    QTest::newRow("misspelt maker") << "LS" << "LS - LSI Computer Sytems" << "LS - STMicroelectronics" << "";
+    QTest::newRow("UMC with blank") << "UM" << "UM - United Microelectronics (UMC)" << "" << "";
+    QTest::newRow("UMC without blank") << "UMC" << "UMC - United Microelectronics(UMC)" << "" << "";
+    QTest::newRow("two") << "LM" << "LM - National Semiconductor" << "LM - STMicroelectronics" << "";
+    QTest::newRow("two, one letter") << "A" << "A - Advanced Micro Devices" << "A - Allegro Microsystems" << "";
+    QTest::newRow("two, case-blind order") << "MX" << "MX - Macronix International" << "MX - Maxim" << "";
+    QTest::newRow("three") << "SI" << "SI - Maxim" << "SI - Sanken" << "SI - TEMIC";
+    QTest::newRow("three, case-blind order") << "L" << "L - Sanyo" << "L - STMicroelectronics" << "L - Unitrode";
+    QTest::newRow("three, Te before TE") << "U" << "U - Telefunken" << "U - TEMIC"
+                                          << "U - Zentrum Mikroelektronik Dresden";
+    QTest::newRow("four") << "SG" << "SG - Linfinity Microelectronics" << "SG - Motorola, STMicroelectronics"
+                          << "SG - Texas Instruments";
+    QTest::newRow("five") << "TBA" << "TBA - Infineon Technologies"
+                          << "TBA - ITT Semiconductors, Philips Semiconductor"
+                          << "TBA - STMicroelectronics, Telefunken";
+    QTest::newRow("five, ULN") << "ULN" << "ULN - Allegro Microsystems" << "ULN - Motorola, STMicroelectronics"
+                               << "ULN - Texas Instruments, USMikroChips";
+    QTest::newRow("six") << "TDA" << "TDA - Infineon Technologies, ITT Semiconductors"
+                         << "TDA - Motorola, Philips Semiconductor" << "TDA - STMicroelectronics, Telefunken";
+    QTest::newRow("whole part number") << "LM317" << nf << "" << "";
+    QTest::newRow("small letters") << "lm" << nf << "" << "";
+    QTest::newRow("trailing blank") << "LM " << nf << "" << "";
+    QTest::newRow("leading blank") << " LM" << nf << "" << "";
+    QTest::newRow("only a blank") << " " << nf << "" << "";
+    QTest::newRow("separator typed") << "," << nf << "" << "";
+    QTest::newRow("whole entry") << "LM - National Semiconductor" << nf << "" << "";
+    QTest::newRow("maker name") << "Motorola" << nf << "" << "";
+}
+
+void TestManufacturers::lookup()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, line1);
+    QFETCH(QString, line2);
+    QFETCH(QString, line3);
+
+    const Answer a = manufacturerLookup(text);
+    // Every answer replaces all three lines, so an earlier answer never shows through.
+    for (const auto &line : a.lines)
+        QVERIFY(line.has_value());
+    QCOMPARE(*a.lines[0], line1);
+    QCOMPARE(*a.lines[1], line2);
+    QCOMPARE(*a.lines[2], line3);
+    QVERIFY(a.message.isEmpty());
+    QVERIFY(!a.openList);
+}
+
+void TestManufacturers::emptyFieldOpensTheList()
+{
+    const Answer a = manufacturerLookup(QString());
+    QVERIFY(a.openList);
+    QVERIFY(a.message.isEmpty());
+    for (const auto &line : a.lines)
+        QCOMPARE(line, std::optional<QString>(QString()));
+}
+
+void TestManufacturers::listEntries()
+{
+    QStringList entries = manufacturerListEntries();
+    QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), entries.size());
+    for (const char *e : {"LM - National Semiconductor", "LM - STMicroelectronics", "LS - LSI Computer Sytems",
+                          "UM - United Microelectronics (UMC)", "UMC - United Microelectronics(UMC)",
+                          "TIBPAL - Texas Instruments", "ULN - USMikroChips", "Z - Zilog"})
+        QVERIFY2(entries.contains(QString::fromLatin1(e)), e);
+
+    // Every entry is "prefix - maker" for a pair of the table.
+    for (const QString &e : entries) {
+        const qsizetype cut = e.indexOf(QStringLiteral(" - "));
+        QVERIFY2(cut > 0, qPrintable(e));
+        QVERIFY2(makersOf(e.left(cut)).contains(e.mid(cut + 3)), qPrintable(e));
+    }
+
+    tarvel::sortEntries(entries);
+    QCOMPARE(entries.first(), QStringLiteral("A - Advanced Micro Devices"));
+    QCOMPARE(entries.last(), QStringLiteral("ZSM - Zetex Semiconductors"));
+}
+
+QTEST_APPLESS_MAIN(TestManufacturers)
+#include "tst_manufacturers.moc"

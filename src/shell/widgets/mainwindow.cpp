@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <limits>
+
 namespace tarvel {
 
 namespace {
@@ -104,6 +106,7 @@ MainWindow::MainWindow(QWidget *parent)
     t1->setObjectName(QStringLiteral("T1"));
     t1->setGeometry(twipsRect(this, 240, 360, 6855, 375));
     t1->setFont(programFont(FontFace::TimesNewRoman, 12, false));
+    t1->setMaxLength(std::numeric_limits<int>::max());  // no limit on what may be typed
     setColors(t1, colors::inputBlue, colors::white);
 
     const struct

@@ -25,8 +25,9 @@ QString countryByBarcodePrefix(QStringView text);
 // Click of К1.
 GoodsAnswer barcodeCountryLookup(const QString &input);
 
-// The check digit a code of 13 or 8 ASCII digits should end with: weight 3 on the data
-// digit next to it and every second one before, modulus 10. -1 for any other text.
+// The check digit a code of 13 or 8 characters should end with: weight 3 on the data
+// digit next to it and every second one before, modulus 10. -1 when the length is
+// another or a data character is not an ASCII digit (the last character is not read).
 int expectedCheckDigit(QStringView code);
 
 // Click of Комманда2.

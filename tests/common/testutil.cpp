@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -46,7 +47,8 @@ void whenModalOpens(std::function<void(QWidget *)> action, int timeoutMs)
         if (clock->elapsed() > timeoutMs) {
             timer->stop();
             timer->deleteLater();
-            qWarning("no modal window opened within %d ms", timeoutMs);
+            QTest::qFail(qPrintable(QStringLiteral("no modal window opened within %1 ms").arg(timeoutMs)),
+                         __FILE__, __LINE__);
         }
     });
     timer->start();

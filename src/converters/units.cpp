@@ -124,6 +124,11 @@ bool isGreyRow(int topTwips)
     return ((topTwips - firstRowTopTwips) / rowStepTwips) % 2 == 0;
 }
 
+QString twoUnitsNeededMessage()
+{
+    return QStringLiteral("Нужно выбрать две единицы измерения");
+}
+
 Amount readAmount(QStringView typed)
 {
     const double x = leadingNumber(typed);

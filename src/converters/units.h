@@ -42,6 +42,9 @@ const UnitFamily &weightUnits(); // Form7, kilograms
 // Rows alternate light grey and teal, starting with light grey at the first row.
 bool isGreyRow(int topTwips);
 
+// What the convert button says while fewer than two units are chosen.
+QString twoUnitsNeededMessage();
+
 // An amount of 0 (nothing typed, no number, or a typed zero) converts one unit and
 // puts "1" back into the field, so the user sees what was converted.
 struct Amount

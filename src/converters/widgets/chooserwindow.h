@@ -1,0 +1,15 @@
+#pragma once
+// Form3: picks the converter; the converter it opens takes its place.
+
+#include "shell/widgets/form.h"
+
+namespace tarvel::converters {
+
+class ChooserWindow : public Form
+{
+    Q_OBJECT
+public:
+    explicit ChooserWindow(QWidget *owner);
+};
+
+} // namespace tarvel::converters

@@ -1,0 +1,104 @@
+#include "converters/widgets/clothingsizewindow.h"
+
+#include "shell/widgets/mainwindow.h"
+#include "shell/widgets/messagebox.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tarvel::converters {
+
+namespace {
+
+// An option chosen by a click anywhere on its line, not only on its mark and caption.
+class OptionButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
+ClothingSizeWindow::ClothingSizeWindow(MainWindow *owner, int size)
+    : Form(owner, QStringLiteral("Form2"), QStringLiteral("Размеры"), 4935, 3600), mainWindow(owner), size(size)
+{
+    const QFont font = programFont(FontFace::MsSansSerif, 8.25, true);
+    addLabel(QStringLiteral("Label1"), QStringLiteral("МУЖСКАЯ ОДЕЖДА\n"), tw(240, 240, 4455, 375), font,
+             colors::yellow, QColor(), Qt::AlignLeft | Qt::AlignTop);
+    addLabel(QStringLiteral("Label2"), QStringLiteral("ЖЕНСКАЯ ОДЕЖДА"), tw(240, 1680, 4455, 255), font, colors::yellow,
+             QColor(), Qt::AlignLeft | Qt::AlignTop);
+
+    struct Choice
+    {
+        const char *name;
+        QString caption;
+        int top;
+        Garment kind;
+    };
+    const Choice choices[] = {
+        {"Option1", QStringLiteral("Верхняя одежда, пиждаки, брюки и костюмы"), 600, Garment::MenOuter},
+        {"Option2", QStringLiteral("Рубашки"), 840, Garment::MenShirt},
+        {"Option4", QStringLiteral("Обувь"), 1080, Garment::MenShoes},
+        {"Option5", QStringLiteral("Платья, пальто, юбки, брюки, костюмы"), 2040, Garment::WomenDress},
+        {"Option6", QStringLiteral("Блузки, свитера "), 2280, Garment::WomenBlouse},
+        {"Option7", QStringLiteral("Обувь"), 2520, Garment::WomenShoes},
+    };
+    QWidget *previous = nullptr;
+    for (const Choice &c : choices) {
+        QRadioButton *option = new OptionButton(c.caption, this);
+        option->setObjectName(QString::fromLatin1(c.name));
+        option->setGeometry(tw(240, c.top, 4455, 255));
+        option->setFont(font);
+        setColors(option, colors::yellow);
+        QPalette p = option->palette();
+        p.setColor(QPalette::Base, colors::white); // the round mark stays white on dark blue
+        option->setPalette(p);
+        const Garment kind = c.kind;
+        connect(option, &QRadioButton::toggled, this, [this, kind](bool on) {
+            if (on)
+                this->kind = kind;
+        });
+        if (previous)
+            setTabOrder(previous, option);
+        else
+            option1 = option;
+        previous = option;
+    }
+
+    QPushButton *ok = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), tw(240, 3000, 4455, 375),
+                                programFont(FontFace::Arial, 9.75, true));
+    setTabOrder(previous, ok);
+    connect(ok, &QPushButton::clicked, this, &ClothingSizeWindow::writeResult);
+}
+
+void ClothingSizeWindow::load()
+{
+    // The first option takes the focus on opening, which selects it.
+    kind = Garment::MenOuter;
+    option1->setChecked(true);
+    option1->setFocus();
+}
+
+void ClothingSizeWindow::writeResult()
+{
+    const QStringList lines = resultLines(size, kind);
+    for (int n = 1; n <= 3; ++n)
+        mainWindow->setLine(n, lines[n - 1]);
+    accept();
+}
+
+void openClothingSizes(MainWindow *w)
+{
+    const SizeCheck check = checkSize(w->inputText());
+    if (!check.accepted) {
+        showMessage(check.message, w);
+        return;
+    }
+    openModal(std::make_unique<ClothingSizeWindow>(w, check.size));
+}
+
+} // namespace tarvel::converters

@@ -1,0 +1,89 @@
+#include "converters/widgets/otherquantitieswindow.h"
+
+#include "converters/otherquantities.h"
+#include "converters/widgets/arrows.h"
+#include "shell/numbers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarvel::converters {
+
+namespace {
+
+struct RowPlace
+{
+    int leftLabelLeft;
+    int leftLabelWidth;
+};
+
+// Where each left unit label starts and how wide it is; all end near the arrows.
+constexpr RowPlace rowPlaces[quantityPairCount] = {
+    {1680, 375}, {1440, 735}, {1440, 615}, {720, 1455}, {840, 1335}, {720, 1455},
+};
+constexpr int firstRowTop = 1800;
+constexpr int rowStep = 480;
+
+const QColor arrowBlue{0, 0, 255};
+
+} // namespace
+
+OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
+    : Form(owner, QStringLiteral("Form8"), QStringLiteral("Другие"), 5790, 4815)
+{
+    t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375), programFont(FontFace::TimesNewRoman, 12, false),
+                     colors::inputBlue);
+
+    const QFont unitFont = programFont(FontFace::MsSansSerif, 12, true);
+    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, colors::cyan, colors::darkBlue,
+                  Qt::AlignRight | Qt::AlignTop);
+    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, 255), unitFont, colors::cyan, colors::darkBlue,
+                  Qt::AlignLeft | Qt::AlignTop);
+    auto *image1 = new QLabel(this);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(tw(2520, 720, 705, 375));
+    image1->setPixmap(arrowPicture(image1->size(), ArrowDirection::Right, colors::cyan, colors::darkBlue));
+
+    m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, 1200, 5295, 375),
+                  programFont(FontFace::MsSansSerif, 9.75, true), colors::yellow, colors::darkBlue);
+
+    QWidget *previous = t1;
+    for (int row = 1; row <= quantityPairCount; ++row) {
+        const QuantityPair &pair = quantityPair(row);
+        const RowPlace &place = rowPlaces[row - 1];
+        const int top = firstRowTop + (row - 1) * rowStep;
+        // Only the temperature captions sit on a filled background.
+        const QColor labelBackground = pair.temperature ? colors::darkBlue : QColor();
+        addLabel(pair.leftLabelName, pair.leftCaption, tw(place.leftLabelLeft, top, place.leftLabelWidth, 375), unitFont,
+                 colors::yellow, labelBackground, Qt::AlignRight | Qt::AlignVCenter);
+        addLabel(pair.rightLabelName, pair.rightCaption, tw(3720, top, 1815, 375), unitFont, colors::yellow,
+                 labelBackground, Qt::AlignLeft | Qt::AlignVCenter);
+
+        for (int side = 0; side < 2; ++side) {
+            const int button = 2 * row - 1 + side; // odd: left arrow, even: right arrow
+            QPushButton *b = addButton(QStringLiteral("Command%1").arg(button), QString(),
+                                       tw(side == 0 ? 2160 : 2880, top, 735, 375), unitFont);
+            const QSize picture = b->size() - QSize(8, 6);
+            b->setIcon(QIcon(arrowPicture(picture, side == 0 ? ArrowDirection::Left : ArrowDirection::Right,
+                                          arrowBlue)));
+            b->setIconSize(picture);
+            connect(b, &QPushButton::clicked, this, [this, button] { convertWith(button); });
+            setTabOrder(previous, b);
+            previous = b;
+        }
+    }
+    t1->setFocus();
+}
+
+void OtherQuantitiesWindow::convertWith(int button)
+{
+    const OtherConversion c = convertOther(button, t1->text());
+    if (c.resetToOne)
+        t1->setText(QStringLiteral("1"));
+    m1->setText(numberText(c.result));
+    m2->setText(c.source);
+    m3->setText(c.target);
+}
+
+} // namespace tarvel::converters

@@ -1,0 +1,128 @@
+#include "converters/widgets/unitconverterwindow.h"
+
+#include "converters/units.h"
+#include "converters/widgets/arrows.h"
+#include "converters/widgets/wrapcheckbox.h"
+#include "shell/numbers.h"
+#include "shell/widgets/messagebox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace tarvel::converters {
+
+namespace {
+const QColor disabledText{128, 128, 128};
+}
+
+UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &family)
+    : Form(owner, family.formName, family.caption, 5790, family.heightTwips), family(family)
+{
+    t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375), programFont(FontFace::TimesNewRoman, 12, false),
+                     colors::inputBlue);
+
+    const QFont unitFont = programFont(FontFace::MsSansSerif, 12, true);
+    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, colors::cyan, colors::darkBlue,
+                  Qt::AlignRight | Qt::AlignTop);
+    addLabel(QStringLiteral("Label1"), QStringLiteral(">>>"), tw(2520, 720, 735, 255), unitFont, colors::cyan,
+             colors::darkBlue, Qt::AlignHCenter | Qt::AlignTop);
+    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, family.m3HeightTwips), unitFont, colors::cyan,
+                  colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
+
+    // The arrow stands over the ">>>" it shares its place with.
+    auto *image1 = new QLabel(this);
+    image1->setObjectName(QStringLiteral("Image1"));
+    image1->setGeometry(tw(2520, 720, 705, 375));
+    image1->setPixmap(arrowPicture(image1->size(), ArrowDirection::Right, colors::cyan, colors::darkBlue));
+    image1->raise();
+
+    m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, 1080, 5295, 375), programFont(FontFace::MsSansSerif, 9.75, true),
+                  colors::yellow, colors::darkBlue);
+
+    const QFont boxFont = programFont(FontFace::MsSansSerif, 8.25, true);
+    for (int i = 0; i < family.units.size(); ++i) {
+        const Unit &u = family.units[i];
+        auto *box = new WrapCheckBox(u.caption, this);
+        box->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        box->setGeometry(tw(u.column == Column::Left ? leftColumnTwips : rightColumnTwips, u.topTwips, 2655, 375));
+        box->setFont(boxFont);
+        if (isGreyRow(u.topTwips))
+            setColors(box, colors::darkBlue, colors::lightGrey);
+        else
+            setColors(box, colors::black, colors::teal);
+        QPalette p = box->palette();
+        p.setColor(QPalette::Base, colors::white); // the tick square stays white on both row colours
+        p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+        p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+        box->setPalette(p);
+        const int unit = i + 1;
+        connect(box, &QCheckBox::clicked, this, [this, unit](bool ticked) { unitClicked(unit, ticked); });
+        boxes.append(box);
+    }
+
+    QPushButton *command1 = addButton(QStringLiteral("Command1"), QStringLiteral("Перевод "),
+                                      tw(240, family.buttonTopTwips, 5295, 495), programFont(FontFace::Arial, 9.75, true));
+    connect(command1, &QPushButton::clicked, this, &UnitConverterWindow::convertAmount);
+
+    timer1 = new QTimer(this);
+    timer1->setObjectName(QStringLiteral("Timer1"));
+    timer1->setInterval(50);
+    connect(timer1, &QTimer::timeout, this, &UnitConverterWindow::refresh);
+
+    // Tab through the amount, the boxes as they stand on screen, then the button.
+    QList<QCheckBox *> onScreen = boxes;
+    std::stable_sort(onScreen.begin(), onScreen.end(), [](QCheckBox *a, QCheckBox *b) {
+        return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y());
+    });
+    QWidget *previous = t1;
+    for (QCheckBox *box : onScreen) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
+    setTabOrder(previous, command1);
+    t1->setFocus();
+}
+
+void UnitConverterWindow::load()
+{
+    sel.reset();
+    timer1->start();
+}
+
+void UnitConverterWindow::unload()
+{
+    timer1->stop();
+}
+
+void UnitConverterWindow::unitClicked(int unit, bool ticked)
+{
+    sel.click(unit, ticked);
+}
+
+void UnitConverterWindow::refresh()
+{
+    for (QCheckBox *box : boxes)
+        box->setEnabled(sel.boxEnabled(box->isChecked()));
+    m2->setText(sel.first() ? family.units[sel.first() - 1].caption : QString());
+    m3->setText(sel.second() ? family.units[sel.second() - 1].caption : QString());
+}
+
+void UnitConverterWindow::convertAmount()
+{
+    if (!sel.complete()) {
+        showMessage(twoUnitsNeededMessage(), this);
+        return;
+    }
+    const Amount amount = readAmount(t1->text());
+    if (amount.resetToOne)
+        t1->setText(QStringLiteral("1"));
+    const double result =
+        convert(amount.value, family.units[sel.first() - 1].factor, family.units[sel.second() - 1].factor);
+    m1->setText(numberText(result));
+}
+
+} // namespace tarvel::converters

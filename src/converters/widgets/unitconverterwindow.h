@@ -1,0 +1,44 @@
+#pragma once
+// Form4 to Form7: one window design for the four families of units. The user ticks the
+// unit to convert from, then the unit to convert to, types an amount and converts.
+
+#include "converters/selection.h"
+#include "shell/widgets/form.h"
+
+#include <QList>
+
+class QCheckBox;
+class QTimer;
+
+namespace tarvel::converters {
+
+struct UnitFamily;
+
+class UnitConverterWindow : public Form
+{
+    Q_OBJECT
+public:
+    UnitConverterWindow(QWidget *owner, const UnitFamily &family);
+
+    const UnitSelection &selection() const { return sel; }
+
+protected:
+    void load() override;
+    void unload() override;
+
+private:
+    void unitClicked(int unit, bool ticked);
+    void refresh();
+    void convertAmount();
+
+    const UnitFamily &family;
+    UnitSelection sel;
+    QLineEdit *t1 = nullptr;
+    QLabel *m1 = nullptr;
+    QLabel *m2 = nullptr;
+    QLabel *m3 = nullptr;
+    QList<QCheckBox *> boxes; // boxes[n - 1] is Check<n>
+    QTimer *timer1 = nullptr;
+};
+
+} // namespace tarvel::converters

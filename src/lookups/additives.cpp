@@ -183,9 +183,9 @@ const Additive *findAdditive(double value)
     return it == std::end(kAdditives) ? nullptr : it;
 }
 
-GoodsAnswer additiveLookup(const QString &input)
+LookupAnswer additiveLookup(const QString &input)
 {
-    GoodsAnswer a;
+    LookupAnswer a;
     if (input.isEmpty()) {
         a.messagesAfter = {QStringLiteral("Введите значение маркировки")};
         return a;

@@ -1,7 +1,7 @@
 #pragma once
 // Food additives by their E number: how harmful, the name and the group.
 
-#include "lookups/goodsanswer.h"
+#include "shell/lookupanswer.h"
 
 #include <span>
 
@@ -29,6 +29,6 @@ std::span<const AdditiveGroup> additiveGroups();
 const Additive *findAdditive(double value);
 
 // Click of Комманда3.
-GoodsAnswer additiveLookup(const QString &input);
+LookupAnswer additiveLookup(const QString &input);
 
 } // namespace tarvel::goods

@@ -178,10 +178,10 @@ QString countryByBarcodePrefix(QStringView text)
     return {};
 }
 
-GoodsAnswer barcodeCountryLookup(const QString &input)
+LookupAnswer barcodeCountryLookup(const QString &input)
 {
     if (input.isEmpty()) {
-        GoodsAnswer a;
+        LookupAnswer a;
         a.lines = {QString(), QString(), QString()};
         a.messagesAfter = {kEnterValue};
         return a;
@@ -206,9 +206,9 @@ int expectedCheckDigit(QStringView code)
     return (10 - sum % 10) % 10;
 }
 
-GoodsAnswer barcodeCheckLookup(const QString &input)
+LookupAnswer barcodeCheckLookup(const QString &input)
 {
-    GoodsAnswer a;
+    LookupAnswer a;
     const bool numeric = leadingNumber(input) != 0;
     if (numeric && (input.size() == 13 || input.size() == 8)) {
         // A code that starts with a number but holds a sign, a blank, a point or a letter

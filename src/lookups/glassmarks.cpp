@@ -49,11 +49,11 @@ std::span<const GlassMark> glassMarks()
     return marks;
 }
 
-Answer glassLookup(const QString &text)
+LookupAnswer glassLookup(const QString &text)
 {
     if (text.isEmpty()) {
-        Answer a = allLines({});
-        a.message = QStringLiteral("Введите цифровое обозначение страны-изготовителя");
+        LookupAnswer a = allLines({});
+        a.messagesAfter = {QStringLiteral("Введите цифровое обозначение страны-изготовителя")};
         return a;
     }
     for (const GlassMark &m : marks) {

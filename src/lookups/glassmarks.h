@@ -1,7 +1,7 @@
 #pragma once
 // Countries of car glass approval marks, and the lookup of Command7.
 
-#include "lookups/technical.h"
+#include "shell/lookupanswer.h"
 
 #include <QStringView>
 
@@ -18,6 +18,6 @@ struct GlassMark
 std::span<const GlassMark> glassMarks();
 
 // Exact-text match of the whole field: "01", " 1" and "E1" are not "1".
-Answer glassLookup(const QString &text);
+LookupAnswer glassLookup(const QString &text);
 
 } // namespace tarvel::technical

@@ -167,10 +167,10 @@ QStringList manufacturerListEntries()
     return entries;
 }
 
-Answer manufacturerLookup(const QString &text)
+LookupAnswer manufacturerLookup(const QString &text)
 {
     if (text.isEmpty()) {
-        Answer a = allLines({});
+        LookupAnswer a = allLines({});
         a.openList = true;
         return a;
     }

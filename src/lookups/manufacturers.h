@@ -1,7 +1,7 @@
 #pragma once
 // Electronic component makers by part-number prefix, and the lookup of Command6.
 
-#include "lookups/technical.h"
+#include "shell/lookupanswer.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -35,6 +35,6 @@ QStringList manufacturerPrefixes();
 QStringList manufacturerListEntries();
 
 // Exact-text match of the whole field with the prefixes; an empty field opens the list.
-Answer manufacturerLookup(const QString &text);
+LookupAnswer manufacturerLookup(const QString &text);
 
 } // namespace tarvel::technical

@@ -116,9 +116,9 @@ QString stampRegion(double number)
     return QString::fromUtf16(kRegions[int(number) - 1]);
 }
 
-GoodsAnswer stampLookup(const QString &input)
+LookupAnswer stampLookup(const QString &input)
 {
-    GoodsAnswer a;
+    LookupAnswer a;
     if (input.isEmpty()) {
         a.lines = {QString(), QString(), QString()};
         a.messagesAfter = {QStringLiteral("Введите значение")};

@@ -1,7 +1,7 @@
 #pragma once
 // The region whose ordinal number a meat inspection stamp carries.
 
-#include "lookups/goodsanswer.h"
+#include "shell/lookupanswer.h"
 
 #include <span>
 
@@ -14,6 +14,6 @@ std::span<const char16_t *const> stampRegions();
 QString stampRegion(double number);
 
 // Click of Command1.
-GoodsAnswer stampLookup(const QString &input);
+LookupAnswer stampLookup(const QString &input);
 
 } // namespace tarvel::goods

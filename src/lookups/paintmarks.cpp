@@ -72,11 +72,11 @@ std::span<const PaintMark> paintMarks()
     return marks;
 }
 
-Answer paintLookup(const QString &text)
+LookupAnswer paintLookup(const QString &text)
 {
     if (text.isEmpty()) {
-        Answer a = allLines({});
-        a.message = QStringLiteral("Введите значение");
+        LookupAnswer a = allLines({});
+        a.messagesAfter = {QStringLiteral("Введите значение")};
         return a;
     }
     for (const PaintMark &m : marks) {

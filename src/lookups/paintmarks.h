@@ -1,7 +1,7 @@
 #pragma once
 // Codes of paint and varnish designations, and the lookup of Command5.
 
-#include "lookups/technical.h"
+#include "shell/lookupanswer.h"
 
 #include <QStringView>
 
@@ -19,6 +19,6 @@ std::span<const PaintMark> paintMarks();
 
 // Exact-text match of the whole field: a whole designation such as ПФ-115 is not a key,
 // nor are small letters or Latin look-alikes.
-Answer paintLookup(const QString &text);
+LookupAnswer paintLookup(const QString &text);
 
 } // namespace tarvel::technical

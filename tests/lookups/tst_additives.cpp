@@ -153,7 +153,7 @@ void TestAdditives::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const GoodsAnswer a = additiveLookup(input);
+    const tarvel::LookupAnswer a = additiveLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     if (!message.isEmpty()) {
         // Bad input leaves every line as it was.

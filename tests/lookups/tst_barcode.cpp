@@ -111,7 +111,7 @@ void TestBarcode::country()
     QFETCH(QString, input);
     QFETCH(QString, line1);
 
-    const GoodsAnswer a = barcodeCountryLookup(input);
+    const tarvel::LookupAnswer a = barcodeCountryLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     QVERIFY(a.messagesAfter.isEmpty());
     for (int n = 1; n <= 3; ++n)
@@ -159,7 +159,7 @@ void TestBarcode::check()
     QFETCH(QString, line1);
     QFETCH(QStringList, after);
 
-    const GoodsAnswer a = barcodeCheckLookup(input);
+    const tarvel::LookupAnswer a = barcodeCheckLookup(input);
     QCOMPARE(a.messagesBefore, before);
     QCOMPARE(a.messagesAfter, after);
     for (int n = 1; n <= 3; ++n)

@@ -67,18 +67,18 @@ void TestGlass::lookup()
     QFETCH(QString, text);
     QFETCH(QString, line1);
 
-    const Answer a = glassLookup(text);
+    const tarvel::LookupAnswer a = glassLookup(text);
     QCOMPARE(a.lines[0], std::optional<QString>(line1));
     QCOMPARE(a.lines[1], std::optional<QString>(QString()));
     QCOMPARE(a.lines[2], std::optional<QString>(QString()));
-    QVERIFY(a.message.isEmpty());
+    QVERIFY(a.messagesAfter.isEmpty());
     QVERIFY(!a.openList);
 }
 
 void TestGlass::emptyField()
 {
-    const Answer a = glassLookup(QString());
-    QCOMPARE(a.message, QStringLiteral("Введите цифровое обозначение страны-изготовителя"));
+    const tarvel::LookupAnswer a = glassLookup(QString());
+    QCOMPARE(a.messagesAfter, QStringList{QStringLiteral("Введите цифровое обозначение страны-изготовителя")});
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));
     QVERIFY(!a.openList);

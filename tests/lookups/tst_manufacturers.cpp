@@ -108,22 +108,22 @@ void TestManufacturers::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const Answer a = manufacturerLookup(text);
+    const tarvel::LookupAnswer a = manufacturerLookup(text);
     // Every answer replaces all three lines, so an earlier answer never shows through.
     for (const auto &line : a.lines)
         QVERIFY(line.has_value());
     QCOMPARE(*a.lines[0], line1);
     QCOMPARE(*a.lines[1], line2);
     QCOMPARE(*a.lines[2], line3);
-    QVERIFY(a.message.isEmpty());
+    QVERIFY(a.messagesAfter.isEmpty());
     QVERIFY(!a.openList);
 }
 
 void TestManufacturers::emptyFieldOpensTheList()
 {
-    const Answer a = manufacturerLookup(QString());
+    const tarvel::LookupAnswer a = manufacturerLookup(QString());
     QVERIFY(a.openList);
-    QVERIFY(a.message.isEmpty());
+    QVERIFY(a.messagesAfter.isEmpty());
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));
 }

@@ -94,20 +94,20 @@ void TestPaint::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const Answer a = paintLookup(text);
+    const tarvel::LookupAnswer a = paintLookup(text);
     for (const auto &line : a.lines)
         QVERIFY(line.has_value());
     QCOMPARE(*a.lines[0], line1);
     QCOMPARE(*a.lines[1], line2);
     QCOMPARE(*a.lines[2], line3);
-    QVERIFY(a.message.isEmpty());
+    QVERIFY(a.messagesAfter.isEmpty());
     QVERIFY(!a.openList);
 }
 
 void TestPaint::emptyField()
 {
-    const Answer a = paintLookup(QString());
-    QCOMPARE(a.message, QStringLiteral("Введите значение"));
+    const tarvel::LookupAnswer a = paintLookup(QString());
+    QCOMPARE(a.messagesAfter, QStringList{QStringLiteral("Введите значение")});
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));
     QVERIFY(!a.openList);

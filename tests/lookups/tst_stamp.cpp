@@ -66,7 +66,7 @@ void TestStamp::lookup()
     QFETCH(bool, linesSet);
     QFETCH(QString, line1);
 
-    const GoodsAnswer a = stampLookup(input);
+    const tarvel::LookupAnswer a = stampLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     QCOMPARE(a.messagesAfter, message.isEmpty() ? QStringList() : QStringList{message});
     for (int n = 1; n <= 3; ++n)

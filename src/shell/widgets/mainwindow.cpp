@@ -2,6 +2,7 @@
 
 #include "shell/widgets/features.h"
 #include "shell/widgets/look.h"
+#include "shell/widgets/messagebox.h"
 #include "shell/widgets/wrapbutton.h"
 
 #include <QAction>
@@ -207,6 +208,18 @@ void MainWindow::showLineNow(int n, const QString &text)
 {
     setLine(n, text);
     lines[n - 1]->repaint();
+}
+
+void MainWindow::apply(const LookupAnswer &answer)
+{
+    for (const QString &m : answer.messagesBefore)
+        showMessage(m, this);
+    for (int n = 1; n <= 3; ++n) {
+        if (answer.touches(n))
+            setLine(n, answer.line(n));
+    }
+    for (const QString &m : answer.messagesAfter)
+        showMessage(m, this);
 }
 
 QPushButton *MainWindow::button(const QString &objectName) const

@@ -3,6 +3,8 @@
 // menu. Each subsystem connects its own buttons and menu items (features.h); the
 // window itself only lays them out and offers the input, the lines and the saved inputs.
 
+#include "shell/lookupanswer.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -32,6 +34,10 @@ public:
     void clearLines();
     // Shows a line's new text at once, for texts that announce a long operation.
     void showLineNow(int n, const QString &text);
+
+    // Carries out a lookup's answer: the messages before, the result lines, the
+    // messages after (opening a list window is the caller's).
+    void apply(const LookupAnswer &answer);
 
     QPushButton *button(const QString &objectName) const;
     QAction *menuAction(const QString &objectName) const;

@@ -1,6 +1,7 @@
 #pragma once
-// What a goods lookup does to the main window: messages and result-line changes, in the
-// order the user sees them. The window applies it; the lookups stay free of widgets.
+// What a lookup on the input field does to the main window: messages and result-line
+// changes, in the order the user sees them. Lookups compute it from the typed text
+// alone; the window carries it out.
 
 #include <QString>
 #include <QStringList>
@@ -8,9 +9,9 @@
 #include <array>
 #include <optional>
 
-namespace tarvel::goods {
+namespace tarvel {
 
-struct GoodsAnswer
+struct LookupAnswer
 {
     // Shown one after the other before any result line changes.
     QStringList messagesBefore;
@@ -18,8 +19,10 @@ struct GoodsAnswer
     std::array<std::optional<QString>, 3> lines;
     // Shown one after the other once the lines have changed.
     QStringList messagesAfter;
+    // The lookup's list window opens last, over the updated lines.
+    bool openList = false;
 
-    bool touches(int line) const { return lines[line - 1].has_value(); }
+    bool touches(int n) const { return lines[n - 1].has_value(); }
     QString line(int n) const { return lines[n - 1].value_or(QString()); }
 };
 
@@ -30,11 +33,19 @@ inline QString notFoundText()
 }
 
 // Line 1 gets text, lines 2 and 3 are emptied.
-inline GoodsAnswer firstLineOnly(const QString &text)
+inline LookupAnswer firstLineOnly(const QString &text)
 {
-    GoodsAnswer a;
+    LookupAnswer a;
     a.lines = {text, QString(), QString()};
     return a;
 }
 
-} // namespace tarvel::goods
+// All three lines replaced.
+inline LookupAnswer allLines(const QString &first, const QString &second = {}, const QString &third = {})
+{
+    LookupAnswer a;
+    a.lines = {first, second, third};
+    return a;
+}
+
+} // namespace tarvel

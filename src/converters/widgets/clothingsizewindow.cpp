@@ -55,7 +55,9 @@ ClothingSizeWindow::ClothingSizeWindow(MainWindow *owner, int size)
         option->setFont(font);
         setColors(option, colors::yellow);
         QPalette p = option->palette();
-        p.setColor(QPalette::Base, colors::white); // the round mark stays white on dark blue
+        // The round mark stays white with a black dot on the dark blue.
+        p.setColor(QPalette::Base, colors::white);
+        p.setColor(QPalette::Text, colors::black);
         option->setPalette(p);
         const Garment kind = c.kind;
         connect(option, &QRadioButton::toggled, this, [this, kind](bool on) {

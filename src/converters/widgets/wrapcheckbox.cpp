@@ -20,8 +20,14 @@ void WrapCheckBox::paintEvent(QPaintEvent *)
 
     const int textLeft = indicator.rect.right() + 5;
     const QRect textRect(textLeft, 0, width() - textLeft - 2, height());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    if (!isEnabled()) {
+        // Greyed-out captions are etched, so they stay legible on the teal rows too.
+        p.setPen(Qt::white);
+        p.drawText(textRect.translated(1, 1), flags, text());
+    }
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+    p.drawText(textRect, flags, text());
 
     if (hasFocus()) {
         QStyleOptionFocusRect fr;

@@ -441,7 +441,10 @@ const ResultRow kCountryRows[] = {
     {u"Япония", {u"Япония 81 ", nullptr, nullptr}},
 };
 
-// The country list window: name, code in parentheses, usually one trailing blank.
+// The country list window: name, code in parentheses and, in 187 entries, one trailing
+// blank. The 40 without it are the entries that share their code with another country
+// (Австралия aside) and the names written with a Latin look-alike letter; the blank is
+// invisible either way.
 const char16_t *const kCountryList[] = {
     u"Австралийская Антарктическая терpитория (672)",
     u"Австралия (61) ",

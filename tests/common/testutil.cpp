@@ -64,14 +64,14 @@ void typeText(QWidget *target, const QString &text)
     }
 }
 
-DataFolderOverride::DataFolderOverride(const QString &dir)
+DataFolderOverride::DataFolderOverride(const QString &dir) : previous(data::folder())
 {
     data::setFolder(dir);
 }
 
 DataFolderOverride::~DataFolderOverride()
 {
-    data::setFolder(QString());
+    data::setFolder(previous);
 }
 
 QString writeCp1251File(const QString &dir, const QString &name, const QString &content)

@@ -27,12 +27,15 @@ void whenModalOpens(std::function<void(QWidget *)> action, int timeoutMs = 5000)
 // knows Latin keys).
 void typeText(QWidget *target, const QString &text);
 
-// Points the data folder at dir for as long as it lives.
+// Points the data folder at dir for as long as it lives, then back where it was.
 class DataFolderOverride
 {
 public:
     explicit DataFolderOverride(const QString &dir);
     ~DataFolderOverride();
+
+private:
+    QString previous;
 };
 
 // Writes content (encoded to Windows-1251) into dir/name; returns the full path.

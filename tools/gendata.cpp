@@ -80,10 +80,10 @@ bool allDigits(QStringView s)
 }
 
 // "656-659" stands for every prefix from 656 to 659; a plain "385" for itself.
-std::optional<QStringList> expandPrefixes(const QString &spec)
+std::optional<QStringList> expandPrefixes(const QString &prefixList)
 {
     QStringList out;
-    for (const QString &word : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString &word : prefixList.split(u' ', Qt::SkipEmptyParts)) {
         const qsizetype dash = word.indexOf(u'-');
         if (dash < 0) {
             if (!allDigits(word))

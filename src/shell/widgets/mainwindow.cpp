@@ -23,7 +23,7 @@ MainWindow *&current()
     return w;
 }
 
-struct ButtonSpec
+struct ButtonLayout
 {
     const char *name;
     const char *caption;
@@ -32,7 +32,7 @@ struct ButtonSpec
 };
 
 // Tab order follows this list: left column top to bottom, then the right column.
-const ButtonSpec kButtons[] = {
+const ButtonLayout kButtons[] = {
     {"Command6", "Идентификация  производителей электронных компонентов", 240, 2280},
     {"Command2", "Коды ВАЗовских красок", 240, 2880},
     {"Command3", "Международные размеры одежды", 240, 3480},
@@ -47,13 +47,13 @@ const ButtonSpec kButtons[] = {
     {"Command9", "Телефонные коды населенных пунктов", 3720, 5280},
 };
 
-struct TipSpec
+struct TipText
 {
     const char *button;
     const char *tip;
 };
 
-const TipSpec kTips[] = {
+const TipText kTips[] = {
     {"Command3", "В поле для ввода необходимо ввести российский (советский) размер"},
     {"Комманда3", "В поле для ввода необходимо ввести маркировку добавки типа Е*** (Е вводить не надо)"},
     {"Комманда2", "В поле для ввода необходимо полностью ввести штриховой код"},
@@ -63,13 +63,13 @@ const TipSpec kTips[] = {
     {"Command5", "В поле для ввода вводить буквенные и цифровые шифры по отдельности (подробнее см. справку)"},
 };
 
-struct MenuSpec
+struct MenuItem
 {
     const char *name;
     const char *caption;
 };
 
-const MenuSpec kExtraItems[] = {
+const MenuItem kExtraItems[] = {
     {"vh", "&Ветро-холодовой индекс"},
     {"vkg", "Внутри&областные телефонные коды"},
     {"kv", "&Конвертер величин"},
@@ -81,7 +81,7 @@ const MenuSpec kExtraItems[] = {
     {"fk", "&Флаги и коды стран, символика международных организаций"},
 };
 
-const MenuSpec kHelpItems[] = {
+const MenuItem kHelpItems[] = {
     {"S1", "&Справка: Тарвел"},
     {"S2", "&О программе"},
 };
@@ -116,37 +116,37 @@ MainWindow::MainWindow(QWidget *parent)
         int top;
         qreal size;
         QColor color;
-    } lineSpecs[3] = {{"M1", 960, 9.75, colors::red}, {"M2", 1320, 8.25, colors::lightRed}, {"M3", 1680, 8.25, colors::lightRed}};
+    } lineLayout[3] = {{"M1", 960, 9.75, colors::red}, {"M2", 1320, 8.25, colors::lightRed}, {"M3", 1680, 8.25, colors::lightRed}};
     for (int i = 0; i < 3; ++i) {
         auto *l = new QLabel(client);
-        l->setObjectName(QString::fromUtf8(lineSpecs[i].name));
-        l->setGeometry(twipsRect(this, 240, lineSpecs[i].top, 6855, 255));
-        l->setFont(programFont(FontFace::MsSansSerif, lineSpecs[i].size, true));
+        l->setObjectName(QString::fromUtf8(lineLayout[i].name));
+        l->setGeometry(twipsRect(this, 240, lineLayout[i].top, 6855, 255));
+        l->setFont(programFont(FontFace::MsSansSerif, lineLayout[i].size, true));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setColors(l, lineSpecs[i].color);
+        setColors(l, lineLayout[i].color);
         lines[i] = l;
     }
 
     QWidget *previous = t1;
-    for (const ButtonSpec &spec : kButtons) {
-        auto *b = new WrapButton(QString::fromUtf8(spec.caption), client);
-        b->setObjectName(QString::fromUtf8(spec.name));
-        b->setGeometry(twipsRect(this, spec.left, spec.top, 3375, 495));
+    for (const ButtonLayout &item : kButtons) {
+        auto *b = new WrapButton(QString::fromUtf8(item.caption), client);
+        b->setObjectName(QString::fromUtf8(item.name));
+        b->setGeometry(twipsRect(this, item.left, item.top, 3375, 495));
         b->setFont(programFont(FontFace::Arial, 9, true));
         b->setFocusPolicy(Qt::StrongFocus);
         setTabOrder(previous, b);
         previous = b;
     }
-    for (const TipSpec &tip : kTips)
+    for (const TipText &tip : kTips)
         button(QString::fromUtf8(tip.button))->setToolTip(QString::fromUtf8(tip.tip));
 
     auto *extras = menuBar()->addMenu(QStringLiteral("&Дополнительные опции"));
     extras->setObjectName(QStringLiteral("DO"));
-    for (const MenuSpec &item : kExtraItems)
+    for (const MenuItem &item : kExtraItems)
         extras->addAction(QString::fromUtf8(item.caption))->setObjectName(QString::fromUtf8(item.name));
     auto *help = menuBar()->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("mnuS"));
-    for (const MenuSpec &item : kHelpItems)
+    for (const MenuItem &item : kHelpItems)
         help->addAction(QString::fromUtf8(item.caption))->setObjectName(QString::fromUtf8(item.name));
 
     // The client area is fixed; the menu bar sits above it.

@@ -1,3 +1,4 @@
+#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Тарвел"));
+    QApplication::setWindowIcon(tarvel::programIcon());
     tarvel::MainWindow w;
     w.show();
     w.input()->setFocus();

@@ -43,6 +43,8 @@ void TestLookups::countryCode_data()
     QTest::newRow("Куба") << "Куба" << "Куба 53 " << "" << "";
     QTest::newRow("Мексика") << "Мексика" << "Мексика 52 " << "" << "";
     QTest::newRow("shared code, own line only") << "Казахстан" << "Казахстан 7" << "" << "";
+    QTest::newRow("95: two spellings of one country") << "95" << "Мианмар 95 " << "Мьянма 95" << "";
+    QTest::newRow("Мьянма by name, own line only") << "Мьянма" << "Мьянма 95 " << "" << "";
     QTest::newRow("Latin p in the key") << "Андоppа" << "Андоppа 33628" << "" << "";
     QTest::newRow("key without parentheses") << "Аруба Нид, о." << "Аруба Нид, о. 297 " << "" << "";
     QTest::newRow("Гуам key, line written otherwise") << "Гуам, о.США" << "Гуам,о.США 671 " << "" << "";
@@ -57,6 +59,13 @@ void TestLookups::countryCode_data()
     QTest::newRow("Андорра in Cyrillic") << "Андорра" << nf << "" << "";
     QTest::newRow("Коста-Рика in Cyrillic") << "Коста-Рика" << nf << "" << "";
     QTest::newRow("Южная Корея in Cyrillic") << "Южная Корея" << nf << "" << "";
+    QTest::newRow("Йеменская Арабская Республика in Cyrillic") << "Йеменская Арабская Республика" << nf << "" << "";
+    QTest::newRow("Центральноафриканская Республика in Cyrillic")
+        << "Центральноафриканская Республика" << nf << "" << "";
+    QTest::newRow("Австралийская Антарктическая территория in Cyrillic")
+        << "Австралийская Антарктическая территория" << nf << "" << "";
+    QTest::newRow("Latin P in the key") << "Центральноафриканская Pеспублика"
+                                        << "Центральноафриканская Pеспублика 236 " << "" << "";
     QTest::newRow("Гуам as listed") << "Гуам,о.(США)" << nf << "" << "";
     QTest::newRow("Аруба as listed") << "Аруба(Нид),о." << nf << "" << "";
     QTest::newRow("second line of 82") << "Корейская Республика Южная Корея" << nf << "" << "";

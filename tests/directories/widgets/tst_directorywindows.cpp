@@ -3,6 +3,7 @@
 // time-difference lookups and lists.
 #include "lists/widgets/listcontrol.h"
 #include "shell/widgets/mainwindow.h"
+#include "shell/widgets/look.h"
 #include "shell/widgets/messagebox.h"
 #include "testutil.h"
 
@@ -158,6 +159,113 @@ private slots:
         caught.reset();
     }
 
+    // --- the windows' layout ---
+
+    void listWindowLayout_data()
+    {
+        QTest::addColumn<QString>("opener");  // a main-window button or menu item
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");         // twips
+        QTest::addColumn<QRect>("list");         // twips
+        QTest::addColumn<QRect>("sortButton");   // twips; null: the window has none
+        QTest::addColumn<QString>("focus");      // at opening: the first in tab order
+        const QRect bigList(120, 240, 7935, 4080);
+        const QRect list(120, 240, 5055, 4080);
+        QTest::newRow("index") << "Command10" << "" << "index" << QSize(8190, 5310) << bigList
+                               << QRect(120, 4560, 7935, 495) << "Combo1Edit";
+        QTest::newRow("spisoktel") << "Command9" << "" << "spisoktel" << QSize(5325, 5355) << list
+                                   << QRect(120, 4560, 5055, 495) << "Command1";
+        QTest::newRow("Form17") << "vkg" << "" << "Form17" << QSize(5295, 5325) << list
+                                << QRect(120, 4560, 5055, 495) << "Combo1Edit";
+        QTest::newRow("spisok") << "tk" << "" << "spisok" << QSize(5340, 4605) << list << QRect() << "Combo1Edit";
+        QTest::newRow("spisokchp") << "rv" << "" << "spisokchp" << QSize(5325, 4590) << list << QRect()
+                                   << "Combo1Edit";
+    }
+
+    void listWindowLayout()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, input);
+        QFETCH(QSize, size);
+        QFETCH(QRect, list);
+        QFETCH(QRect, sortButton);
+        main->setInputText(input);
+
+        QString name;
+        QString focus;
+        QSize pixels;
+        QSize expectedPixels;
+        QRect listGeometry;
+        QRect expectedList;
+        QFont listFont;
+        QColor listText;
+        QColor background;
+        QRect buttonGeometry;
+        QRect expectedButton;
+        QFont buttonFont;
+        QString nextAfterFirst;
+        auto inside = [&](QWidget *dlg) {
+            QCoreApplication::processEvents();
+            name = dlg->objectName();
+            if (QWidget *f = QApplication::focusWidget())
+                focus = f->objectName();
+            pixels = dlg->size();
+            expectedPixels = QSize(twipsToPixels(dlg, size.width()), twipsToPixels(dlg, size.height()));
+            background = dlg->palette().color(QPalette::Window);
+            if (ListControl *l = listOf(dlg)) {
+                listGeometry = l->geometry();
+                listFont = l->editLine()->font();
+                listText = l->editLine()->palette().color(QPalette::Text);
+            }
+            expectedList = twipsRect(dlg, list.x(), list.y(), list.width(), list.height());
+            if (QPushButton *b = sortButtonOf(dlg)) {
+                buttonGeometry = b->geometry();
+                buttonFont = b->font();
+                // Tab order: where Tab moves the focus from the control that has it at opening.
+                if (QWidget *first = QApplication::focusWidget()) {
+                    QTest::keyClick(first, Qt::Key_Tab);
+                    if (QWidget *next = QApplication::focusWidget())
+                        nextAfterFirst = next->objectName();
+                }
+            }
+            if (!sortButton.isNull())
+                expectedButton = twipsRect(dlg, sortButton.x(), sortButton.y(), sortButton.width(), sortButton.height());
+            dlg->close();
+        };
+        if (opener == QStringLiteral("vkg")) {
+            whenModalOpens([&](QWidget *chooser) {
+                whenModalOpens(inside);
+                chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            });
+        } else {
+            whenModalOpens(inside);
+        }
+        if (main->button(opener))
+            press(qPrintable(opener));
+        else
+            choose(qPrintable(opener));
+
+        QTEST(name, "name");
+        QCOMPARE(pixels, expectedPixels);
+        QCOMPARE(background, colors::darkBlue);
+        QCOMPARE(listGeometry, expectedList);
+        QVERIFY2(listFont.families().value(0) == QStringLiteral("MS Sans Serif"), qPrintable(listFont.family()));
+        QCOMPARE(listFont.pointSizeF(), 8.25);
+        QVERIFY(listFont.bold());
+        QCOMPARE(listText, colors::darkBlue);
+        QTEST(focus, "focus");
+        QCOMPARE(buttonGeometry, expectedButton);
+        if (!sortButton.isNull()) {
+            QCOMPARE(buttonFont.families().value(0), QStringLiteral("Arial"));
+            QCOMPARE(buttonFont.pointSizeF(), 9.75);
+            QVERIFY(buttonFont.bold());
+            // The second control in tab order is the other one of the two.
+            QCOMPARE(nextAfterFirst, focus == QStringLiteral("Command1") ? QStringLiteral("Combo1Edit")
+                                                                         : QStringLiteral("Command1"));
+        }
+    }
+
     // --- postal codes ---
 
     void postalSearch_data()
@@ -172,6 +280,9 @@ private slots:
         QTest::newRow("blank before the number") << " 617470" << "НЕ НАЙДЕН!" << "";
         QTest::newRow("digits then letters") << "617470абв" << "НЕ НАЙДЕН!" << "";
         QTest::newRow("unknown code") << "101000" << "НЕ НАЙДЕН!" << "";
+        QTest::newRow("very long number") << QString(20000, u'6') << "НЕ НАЙДЕН!" << "";
+        QTest::newRow("number beyond double") << "1e999" << "НЕ НАЙДЕН!" << "";
+        QTest::newRow("Latin letter among the digits") << "6174a0" << "НЕ НАЙДЕН!" << "";
     }
 
     void postalSearch()
@@ -389,20 +500,23 @@ private slots:
     void oblastChooserButtonOpensItsFile_data()
     {
         QTest::addColumn<int>("fromTop");  // 0-based place of the button, top to bottom
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("top");      // twips
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("1st") << 0 << 1 << "Ленинградская область";
-        QTest::newRow("2nd") << 1 << 2 << "Московская область";
-        QTest::newRow("3rd") << 2 << 3 << "Нижегородская область";
-        QTest::newRow("4th") << 3 << 4 << "Самарская область";
-        QTest::newRow("5th opens t6") << 4 << 6 << "Саратовская область";
-        QTest::newRow("6th opens t5") << 5 << 5 << "Свердловская область";
-        QTest::newRow("7th") << 6 << 7 << "Ростовская область";
+        QTest::newRow("1st") << 0 << "Command1" << 240 << 1 << "Ленинградская область";
+        QTest::newRow("2nd") << 1 << "Command2" << 600 << 2 << "Московская область";
+        QTest::newRow("3rd") << 2 << "Command3" << 960 << 3 << "Нижегородская область";
+        QTest::newRow("4th") << 3 << "Command5" << 1320 << 4 << "Самарская область";
+        QTest::newRow("5th opens t6") << 4 << "Command6" << 1680 << 6 << "Саратовская область";
+        QTest::newRow("6th opens t5") << 5 << "Command4" << 2040 << 5 << "Свердловская область";
+        QTest::newRow("7th") << 6 << "Command7" << 2400 << 7 << "Ростовская область";
     }
 
     void oblastChooserButtonOpensItsFile()
     {
         QFETCH(int, fromTop);
+        QFETCH(int, top);
         QFETCH(int, number);
         QFETCH(QString, caption);
         main->setInputText(QStringLiteral("что-то"));
@@ -410,6 +524,12 @@ private slots:
         QString chooserName;
         QString chooserCaption;
         QString buttonText;
+        QString buttonName;
+        QRect buttonGeometry;
+        QRect expectedGeometry;
+        QFont buttonFont;
+        QSize chooserSize;
+        QSize expectedChooserSize;
         bool chooserVisibleInList = true;
         Seen list;
         whenModalOpens([&](QWidget *chooser) {
@@ -422,6 +542,12 @@ private slots:
                 return;
             }
             buttonText = buttons[fromTop]->text();
+            buttonName = buttons[fromTop]->objectName();
+            buttonGeometry = buttons[fromTop]->geometry();
+            expectedGeometry = twipsRect(chooser, 240, top, 3135, 255);
+            buttonFont = buttons[fromTop]->font();
+            chooserSize = chooser->size();
+            expectedChooserSize = QSize(twipsToPixels(chooser, 3615), twipsToPixels(chooser, 2895));
             QPointer<QWidget> chooserAlive = chooser;
             whenModalOpens([&, chooserAlive](QWidget *dlg) {
                 chooserVisibleInList = chooserAlive && chooserAlive->isVisible();
@@ -434,6 +560,12 @@ private slots:
         QCOMPARE(chooserName, QStringLiteral("Form16"));
         QCOMPARE(chooserCaption, QStringLiteral("Телефонные коды"));
         QCOMPARE(buttonText, caption);
+        QTEST(buttonName, "button");
+        QCOMPARE(buttonGeometry, expectedGeometry);
+        QCOMPARE(buttonFont.families().value(0), QStringLiteral("Arial"));
+        QCOMPARE(buttonFont.pointSizeF(), 9.0);
+        QVERIFY(buttonFont.bold());
+        QCOMPARE(chooserSize, expectedChooserSize);
         QCOMPARE(list.name, QStringLiteral("Form17"));
         QVERIFY(!chooserVisibleInList);
         QCOMPARE(list.caption, caption);
@@ -442,6 +574,24 @@ private slots:
         QCOMPARE(list.entries, (QStringList{"Акша-" + n + "2", "Бор-" + n + "1", "Поселок-" + n + "-" + n + n}));
         QCOMPARE(list.m1, QString());
         QCOMPARE(main->inputText(), QString());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void oblastChooserClosedWithoutChoice()
+    {
+        main->setInputText(QStringLiteral("614000"));
+        for (int i = 1; i <= 3; ++i)
+            main->setLine(i, QStringLiteral("прежний ответ %1").arg(i));
+        QString name;
+        whenModalOpens([&](QWidget *chooser) {
+            name = chooser->objectName();
+            chooser->close();
+        });
+        choose("vkg");
+        QCOMPARE(name, QStringLiteral("Form16"));
+        QCOMPARE(main->inputText(), QStringLiteral("614000"));
+        QCOMPARE((QStringList{main->line(1), main->line(2), main->line(3)}),
+                 (QStringList{"прежний ответ 1", "прежний ответ 2", "прежний ответ 3"}));
         QVERIFY(!QApplication::activeModalWidget());
     }
 

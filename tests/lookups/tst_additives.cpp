@@ -134,6 +134,11 @@ void TestAdditives::lookup_data()
     QTest::newRow("199 group only") << "199" << "" << "НЕ НАЙДЕН!" << "" << dyes;
     QTest::newRow("700 nothing") << "700" << "" << "НЕ НАЙДЕН!" << "" << "";
     QTest::newRow("999 upper end") << "999" << "" << "НЕ НАЙДЕН!" << "" << foam;
+    QTest::newRow("100 lower end") << "100" << "" << "НЕ НАЙДЕН!" << "" << dyes;
+    QTest::newRow("400 lower end, an entry") << "400" << "" << "Опасный" << "Альгиновая кислота" << stabilisers;
+    QTest::newRow("900 lower end") << "900" << "" << "НЕ НАЙДЕН!" << "" << foam;
+    QTest::newRow("899 just below") << "899" << "" << "НЕ НАЙДЕН!" << "" << "";
+    QTest::newRow("too large for a double") << QString(400, u'9') << "" << "НЕ НАЙДЕН!" << "" << "";
     QTest::newRow("102.5 fraction") << "102.5" << "" << "НЕ НАЙДЕН!" << "" << dyes;
     QTest::newRow("199.5 between ranges") << "199.5" << "" << "НЕ НАЙДЕН!" << "" << "";
     QTest::newRow("negative") << "-102" << "" << "НЕ НАЙДЕН!" << "" << "";

@@ -144,6 +144,7 @@ void TestBarcode::check_data()
     QTest::newRow("12 digits") << "400638133393" << none << true << "" << QStringList{kBadLength};
     QTest::newRow("14 digits") << "40063813339310" << none << true << "" << QStringList{kBadLength};
     QTest::newRow("8 digits and a blank") << "7351 3537" << none << true << "" << QStringList{kBadLength};
+    QTest::newRow("too large for a double") << QString(400, u'7') << none << true << "" << QStringList{kBadLength};
     QTest::newRow("13 with a letter inside") << "400638133393X" << none << false << "" << QStringList{kNotDigital};
     QTest::newRow("8 with a blank inside") << "7351 353" << none << false << "" << QStringList{kNotDigital};
     QTest::newRow("8 with a sign") << "+7351353" << none << false << "" << QStringList{kNotDigital};

@@ -52,6 +52,8 @@ void TestStamp::lookup_data()
     QTest::newRow("5.5") << "5.5" << "" << true << "НЕ НАЙДЕН!";
     QTest::newRow("negative") << "-5" << "" << true << "НЕ НАЙДЕН!";
     QTest::newRow("whole stamp number") << "7712345" << "" << true << "НЕ НАЙДЕН!";
+    QTest::newRow("too large for a double") << QString(400, u'7') << "" << true << "НЕ НАЙДЕН!";
+    QTest::newRow("below 1") << "0.5" << "" << true << "НЕ НАЙДЕН!";
     QTest::newRow("empty") << "" << "Введите значение" << true << "";
     const QString notDigital = QStringLiteral("Неверно введено значение штампа (должно быть цифровое значение)");
     QTest::newRow("0") << "0" << notDigital << false << "";

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <clocale>
+#include <string>
+
 using tarvel::MainWindow;
 
 namespace {
@@ -32,6 +35,8 @@ private slots:
     void pressButton();
     void linesChangeBetweenMessages_data();
     void linesChangeBetweenMessages();
+    void pointUnderCommaLocale_data();
+    void pointUnderCommaLocale();
 };
 
 void TestGoodsWindow::pressButton_data()
@@ -128,6 +133,46 @@ void TestGoodsWindow::linesChangeBetweenMessages()
     w.button(button)->click();
     tarvel::setMessageSink({});
     QCOMPARE(seen, line1AtMessage);
+}
+
+void TestGoodsWindow::pointUnderCommaLocale_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("line1");
+
+    QTest::newRow("Комманда3 102.5") << "Комманда3" << "102.5" << "НЕ НАЙДЕН!";
+    QTest::newRow("Command1 5.5") << "Command1" << "5.5" << "НЕ НАЙДЕН!";
+}
+
+// A Russian user's C library writes numbers with a comma; the typed "." must still be
+// the decimal point, or 102.5 turns into additive 102 and 5.5 into stamp 5.
+void TestGoodsWindow::pointUnderCommaLocale()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, input);
+    QFETCH(QString, line1);
+
+    const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+    const char *comma = nullptr;
+    for (const char *name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',') {
+            comma = name;
+            break;
+        }
+    }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, previous.c_str());
+        QSKIP("no locale with a decimal comma is installed");
+    }
+
+    MainWindow w;
+    w.setInputText(input);
+    tarvel::testing::MessageCatcher catcher;
+    w.button(button)->click();
+    const QString shown = w.line(1);
+    std::setlocale(LC_NUMERIC, previous.c_str());
+    QCOMPARE(shown, line1);
 }
 
 QTEST_MAIN(TestGoodsWindow)

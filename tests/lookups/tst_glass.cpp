@@ -60,6 +60,10 @@ void TestGlass::lookup_data()
     QTest::newRow("zero") << "0" << nf;
     QTest::newRow("only a blank") << " " << nf;
     QTest::newRow("whole answer") << "22 - Россия" << nf;
+    QTest::newRow("plus sign") << "+1" << nf;
+    QTest::newRow("decimal point") << "1.0" << nf;
+    QTest::newRow("huge number") << "99999999999999999999999" << nf;
+    QTest::newRow("very long text") << QString(100000, u'2') << nf;
 }
 
 void TestGlass::lookup()

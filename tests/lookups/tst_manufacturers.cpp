@@ -99,6 +99,8 @@ void TestManufacturers::lookup_data()
     QTest::newRow("separator typed") << "," << nf << "" << "";
     QTest::newRow("whole entry") << "LM - National Semiconductor" << nf << "" << "";
     QTest::newRow("maker name") << "Motorola" << nf << "" << "";
+    QTest::newRow("Cyrillic look-alike") << "LМ" << nf << "" << "";  // М is Cyrillic
+    QTest::newRow("very long text") << QString(100000, u'A') << nf << "" << "";
 }
 
 void TestManufacturers::lookup()

@@ -85,6 +85,8 @@ void TestPaint::lookup_data()
     QTest::newRow("three zeros") << "000" << nf << "" << "";
     QTest::newRow("leading blank") << " ПФ" << nf << "" << "";
     QTest::newRow("only a blank") << " " << nf << "" << "";
+    QTest::newRow("Latin M") << "M" << nf << "" << "";
+    QTest::newRow("very long text") << QString(100000, u'Х') << nf << "" << "";
 }
 
 void TestPaint::lookup()

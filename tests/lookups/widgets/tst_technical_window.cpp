@@ -1,9 +1,13 @@
 #include "lists/widgets/listcontrol.h"
+#include "lookups/widgets/spisokel.h"
+#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
+#include "shell/widgets/messagebox.h"
 #include "testutil.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +49,7 @@ private slots:
     void buttons_data();
     void buttons();
     void manufacturerListOnEmptyField();
+    void manufacturerListLayout();
     void listOpensOnlyOnEmptyField_data();
     void listOpensOnlyOnEmptyField();
 
@@ -108,6 +113,12 @@ void TestTechnicalWindow::buttons()
     QFETCH(QString, message);
 
     MessageCatcher catcher;
+    // What the lines show while the message is up: the lines are emptied first.
+    QStringList linesUnderMessage;
+    tarvel::setMessageSink([&](const QString &text) {
+        catcher.messages.append(text);
+        linesUnderMessage = QStringList{w->line(1), w->line(2), w->line(3)};
+    });
     for (int n = 1; n <= 3; ++n)
         w->setLine(n, QStringLiteral("earlier answer %1").arg(n));
     w->setInputText(input);
@@ -120,6 +131,8 @@ void TestTechnicalWindow::buttons()
     QCOMPARE(w->line(2), line2);
     QCOMPARE(w->line(3), line3);
     QCOMPARE(catcher.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (!message.isEmpty())
+        QCOMPARE(linesUnderMessage, (QStringList{QString(), QString(), QString()}));
     // The field stays as typed, so the user can correct it.
     QCOMPARE(w->inputText(), input);
 }
@@ -138,6 +151,9 @@ void TestTechnicalWindow::manufacturerListOnEmptyField()
         const std::unique_ptr<QWidget, void (*)(QWidget *)> closer(dlg, [](QWidget *d) { d->close(); });
         QCOMPARE(dlg->objectName(), QStringLiteral("spisokel"));
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Идентификация фирм-производителей"));
+        // Opens centred on the main window.
+        const QPoint offset = dlg->geometry().center() - w->geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
         // The lines are emptied before the window opens.
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(w->line(n), QString());
@@ -169,6 +185,45 @@ void TestTechnicalWindow::manufacturerListOnEmptyField()
         QCOMPARE(w->line(n), QString());
     QCOMPARE(w->inputText(), QString());
     QVERIFY(!QApplication::activeModalWidget());
+
+    // Opened again, the window shows the whole list with nothing typed: the last
+    // opening's typing does not carry over.
+    bool again = false;
+    tarvel::testing::whenModalOpens([&](QWidget *dlg) {
+        again = true;
+        const std::unique_ptr<QWidget, void (*)(QWidget *)> closer(dlg, [](QWidget *d) { d->close(); });
+        auto *list = dlg->findChild<tarvel::ListControl *>(QStringLiteral("Combo1"));
+        QVERIFY(list);
+        QCOMPARE(list->count(), 326);
+        QCOMPARE(list->text(), QString());
+    });
+    QTest::mouseClick(w->button(QStringLiteral("Command6")), Qt::LeftButton);
+    QVERIFY(again);
+}
+
+void TestTechnicalWindow::manufacturerListLayout()
+{
+    tarvel::ManufacturerListWindow dlg(w.get());
+    const auto px = [&](int twips) { return tarvel::twipsToPixels(&dlg, twips); };
+    QCOMPARE(dlg.size(), QSize(px(5325), px(4590)));
+    QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
+    QVERIFY(!(dlg.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(dlg.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(dlg.isModal());
+    QCOMPARE(dlg.palette().color(QPalette::Window), QColor(0, 0, 64));
+    QVERIFY(!dlg.windowIcon().isNull());
+    QCOMPARE(dlg.cursor().shape(), Qt::BitmapCursor);
+
+    auto *list = dlg.findChild<tarvel::ListControl *>(QStringLiteral("Combo1"));
+    QVERIFY(list);
+    QCOMPARE(list->geometry(), tarvel::twipsRect(&dlg, 120, 240, 5055, 4080));
+    for (QWidget *part : {static_cast<QWidget *>(list->editLine()), static_cast<QWidget *>(list->listView())}) {
+        QCOMPARE(part->font().pointSizeF(), 8.25);
+        QVERIFY(part->font().bold());
+        QCOMPARE(part->palette().color(QPalette::Text), QColor(0, 0, 64));
+    }
+    // The list is the window's only control.
+    QVERIFY(dlg.findChildren<QPushButton *>().isEmpty());
 }
 
 void TestTechnicalWindow::listOpensOnlyOnEmptyField_data()

@@ -158,10 +158,11 @@ void TestPostal::lastMatchInContent()
 void TestPostal::fastSearchAgreesWithItemWalk()
 {
     // Small alphabets make separators, blanks and short items collide often, and long
-    // contents cross the 16-byte blocks of the search at every offset.
+    // contents cross the 16-byte blocks of the search at every offset. A Cyrillic letter
+    // (a byte above 127 in the code page) checks that no signed-byte comparison creeps in.
     std::mt19937 random(20240611);
-    const char contentBytes[] = {'1', '2', '1', '2', ' ', ',', '\r', '\n', 'a', '1', '2'};
-    const char typedBytes[] = {'1', '2', '1', ' ', ',', 'a'};
+    const char contentBytes[] = {'1', '2', '1', '2', ' ', ',', '\r', '\n', 'a', '1', '2', '\xCF'};
+    const char typedBytes[] = {'1', '2', '1', ' ', ',', 'a', '\xCF'};
     for (int round = 0; round < 4000; ++round) {
         QByteArray content;
         const int length = int(random() % 120);

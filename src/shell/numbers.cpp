@@ -2,8 +2,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <limits>
 #include <string>
 
 namespace tarvel {
@@ -56,6 +58,30 @@ double readRadix(Cursor &cur, int base)
     return value;
 }
 
+// Roughly where the first significant digit of a plain decimal number stands: above 0
+// for numbers of 1 and more, 0 or below for fractions. Only its sign is used.
+long long decimalMagnitude(const std::string &number)
+{
+    long long exponent = 0;
+    const size_t e = number.find('e');
+    if (e != std::string::npos) {
+        const bool negative = e + 1 < number.size() && number[e + 1] == '-';
+        for (size_t i = e + 1; i < number.size(); ++i) {
+            if (number[i] >= '0' && number[i] <= '9')
+                exponent = std::min<long long>(exponent * 10 + (number[i] - '0'), 1'000'000'000);
+        }
+        if (negative)
+            exponent = -exponent;
+    }
+    const std::string mantissa = number.substr(0, e);
+    const size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string::npos)
+        return 0;
+    const long long position = first < point ? (long long)(point - first) : -(long long)(first - point - 1);
+    return position + exponent;
+}
+
 } // namespace
 
 double leadingNumber(QStringView text)
@@ -73,11 +99,13 @@ double leadingNumber(QStringView text)
         return 0;
     }
 
-    // Collect the characters of the number without the blanks and let strtod do the
-    // arithmetic, so the result is the correctly rounded double of the typed digits.
+    // Collect the characters of the number without the blanks and let from_chars do the
+    // arithmetic: the correctly rounded double of the typed digits, whatever decimal
+    // separator the C library's locale would expect.
     std::string s;
+    bool negative = false;
     if (cur.peek() == u'+' || cur.peek() == u'-') {
-        s += char(cur.peek().unicode());
+        negative = cur.peek() == u'-';
         cur.next();
     }
     bool anyDigit = false;
@@ -115,7 +143,14 @@ double leadingNumber(QStringView text)
         else
             cur.rewind(mark);
     }
-    return std::strtod(s.c_str(), nullptr);
+    double value = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Too large reads as an infinity, too small as zero, as a double would hold them.
+        value = decimalMagnitude(s) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    Q_UNUSED(end);
+    return negative ? -value : value;
 }
 
 bool isShowable(double value)
@@ -134,10 +169,13 @@ QString numberText(double value)
         return overflowText();
     if (value == 0)
         return QStringLiteral("0"); // also for -0
-    // %.15g switches to exponent form exactly where wanted: below 1E-04 and from 1E+15.
+    // The general format with 15 digits switches to exponent form exactly where wanted:
+    // below 1E-04 and from 1E+15. to_chars ignores the C library's locale, so the only
+    // decimal separator to replace is its own ".".
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    QString text = QString::fromLatin1(buf);
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    Q_UNUSED(error);
+    QString text = QString::fromLatin1(buf, end - buf);
     const qsizetype ePos = text.indexOf(u'e');
     if (ePos >= 0)
         text[ePos] = u'E';

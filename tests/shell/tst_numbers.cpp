@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -67,6 +68,39 @@ private slots:
         QVERIFY(std::isinf(tarvel::leadingNumber(u"1e400")));
         QVERIFY(std::isinf(tarvel::leadingNumber(QString(400, u'9'))));
         QCOMPARE(tarvel::leadingNumber(u"1e-400"), 0.0);
+        QVERIFY(std::isinf(tarvel::leadingNumber(u"-1e400")));
+        QVERIFY(tarvel::leadingNumber(u"-1e400") < 0);
+        QCOMPARE(tarvel::leadingNumber(QStringLiteral("0.") + QString(400, u'0') + u'1'), 0.0);
+        QVERIFY(std::isinf(tarvel::leadingNumber(u"0.0001e400")));
+        QCOMPARE(tarvel::leadingNumber(u"1000e-400"), 0.0);
+        QVERIFY(std::isinf(tarvel::leadingNumber(u"1e99999999999999999999")));
+    }
+
+    // The C library's number format follows the user's locale once a Qt application
+    // starts; reading and writing numbers must not depend on it.
+    void independentOfTheCLocale()
+    {
+        const QByteArray saved = setlocale(LC_NUMERIC, nullptr);
+        bool switched = false;
+        for (const char *name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+            if (setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
+                switched = true;
+                break;
+            }
+        }
+        if (!switched) {
+            setlocale(LC_NUMERIC, saved.constData());
+            QSKIP("no locale with a decimal comma is installed");
+        }
+        const double read = tarvel::leadingNumber(u"102.5");
+        const QString shown = tarvel::numberText(1066.8);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString shownWithPoint = tarvel::numberText(0.5);
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        setlocale(LC_NUMERIC, saved.constData());
+        QCOMPARE(read, 102.5);
+        QCOMPARE(shown, QStringLiteral("1066,8"));
+        QCOMPARE(shownWithPoint, QStringLiteral("0.5"));
     }
 
     void numberText_data()

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tarvel;
@@ -45,6 +46,7 @@ private slots:
     void layoutIsConsistent_data();
     void layoutIsConsistent();
     void rowColours();
+    void areaBoxesStandAlphabetically();
     void amountReading_data();
     void amountReading();
     void multipliesBeforeDividing();
@@ -172,6 +174,28 @@ void TestUnitConversion::rowColours()
         QVERIFY2(isGreyRow(top), qPrintable(QString::number(top)));
     for (int top : {1920, 2640, 3360, 4080, 4800})
         QVERIFY2(!isGreyRow(top), qPrintable(QString::number(top)));
+}
+
+// The area window lists its boxes by caption, down the left column and then down the
+// right one, although the unit numbers follow another order; a box put in the wrong
+// place breaks the sequence. Plain code-point order is alphabetical for these captions.
+void TestUnitConversion::areaBoxesStandAlphabetically()
+{
+    QList<Unit> onScreen = areaUnits().units;
+    std::sort(onScreen.begin(), onScreen.end(), [](const Unit &a, const Unit &b) {
+        return std::pair(a.column == Column::Right, a.topTwips) < std::pair(b.column == Column::Right, b.topTwips);
+    });
+    QStringList captions;
+    for (const Unit &u : onScreen)
+        captions << u.caption;
+    QStringList sorted = captions;
+    sorted.sort();
+    QCOMPARE(captions, sorted);
+    // Seven boxes fill the left column from the first row; the right column holds the rest.
+    QCOMPARE(onScreen[6].column, Column::Left);
+    QCOMPARE(onScreen[6].topTwips, firstRowTopTwips + 6 * rowStepTwips);
+    QCOMPARE(onScreen[7].column, Column::Right);
+    QCOMPARE(onScreen[7].topTwips, firstRowTopTwips);
 }
 
 void TestUnitConversion::amountReading_data()

@@ -28,6 +28,9 @@ struct Opened
 {
     QString chooserName;
     QString chooserCaption;
+    QString chooserButtonText;
+    QRect chooserButtonGeometry;
+    QFont chooserButtonFont;
     QString windowName;
     QString windowCaption;
     bool chooserStillShown = true;
@@ -56,6 +59,9 @@ Opened runInConverter(MainWindow &w, const QString &chooserButton, const std::fu
             chooser->close();
             return;
         }
+        seen.chooserButtonText = button->text();
+        seen.chooserButtonGeometry = button->geometry();
+        seen.chooserButtonFont = button->font();
         whenModalOpens([&](QWidget *window) {
             seen.windowName = window->objectName();
             seen.windowCaption = window->windowTitle();
@@ -94,6 +100,46 @@ void pressConvert(QWidget *window)
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
 }
 
+// Opens one window and runs body inside it: "Form3" is the chooser itself, "Form2" the
+// clothing-size window for a size of 48, anything else the chooser button of a converter.
+void inspectWindow(MainWindow &w, const QString &opener, const std::function<void(QWidget *)> &body)
+{
+    if (opener == QLatin1String("Form3")) {
+        whenModalOpens([&](QWidget *chooser) {
+            body(chooser);
+            chooser->close();
+        });
+        w.menuAction(QStringLiteral("kv"))->trigger();
+    } else if (opener == QLatin1String("Form2")) {
+        w.setInputText(QStringLiteral("48"));
+        whenModalOpens([&](QWidget *dlg) {
+            body(dlg);
+            dlg->close();
+        });
+        QTest::mouseClick(w.button(QStringLiteral("Command3")), Qt::LeftButton);
+    } else {
+        runInConverter(w, opener, body);
+    }
+}
+
+QString shownText(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control))
+        return label->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return button->text();
+    return QString();
+}
+
+// Where a control given in twips lands on screen, edges rounded as the windows round them.
+QRect twipsGeometry(const QWidget &w, int left, int top, int width, int height)
+{
+    const auto px = [&](int twips) { return qRound(twips * w.logicalDpiX() / 1440.0); };
+    return QRect(px(left), px(top), px(left + width) - px(left), px(top + height) - px(top));
+}
+
 int enabledBoxes(QWidget *window)
 {
     int n = 0;
@@ -117,6 +163,10 @@ private slots:
     void unitConversion();
     void unitWindowLayout_data();
     void unitWindowLayout();
+    void controlPlacement_data();
+    void controlPlacement();
+    void otherQuantityRows_data();
+    void otherQuantityRows();
     void otherBoxesGreyOutAndComeBack();
     void newFirstUnitAfterUntickingTheFirst();
     void strayTickWhileTwoAreChosen();
@@ -137,19 +187,28 @@ private slots:
 void TestConverterWindows::chooserHandsOverToEachConverter_data()
 {
     QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("buttonCaption");
+    QTest::addColumn<int>("buttonTop");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("caption");
 
-    QTest::newRow("length") << "Command1" << "Form4" << "Линейные меры - Linear Measure ";
-    QTest::newRow("area") << "Command2" << "Form5" << "Меры площади - Square Measure";
-    QTest::newRow("volume") << "Command3" << "Form6" << "Меры объема - Cubic Measure";
-    QTest::newRow("weight") << "Command4" << "Form7" << "Меры веса - Weight Measure";
-    QTest::newRow("other") << "Command5" << "Form8" << "Другие";
+    // Two of the chooser's captions end in a line break, which lifts them in their button.
+    QTest::newRow("length") << "Command1" << "Линейные меры - Linear Measure " << 360 << "Form4"
+                            << "Линейные меры - Linear Measure ";
+    QTest::newRow("area") << "Command2" << "Меры площади - Square Measure\n" << 1080 << "Form5"
+                          << "Меры площади - Square Measure";
+    QTest::newRow("volume") << "Command3" << "Меры объема - Cubic Measure" << 1800 << "Form6"
+                            << "Меры объема - Cubic Measure";
+    QTest::newRow("weight") << "Command4" << "Меры веса - Weight Measure\n" << 2520 << "Form7"
+                            << "Меры веса - Weight Measure";
+    QTest::newRow("other") << "Command5" << "Другие" << 3240 << "Form8" << "Другие";
 }
 
 void TestConverterWindows::chooserHandsOverToEachConverter()
 {
     QFETCH(QString, button);
+    QFETCH(QString, buttonCaption);
+    QFETCH(int, buttonTop);
     QFETCH(QString, window);
     QFETCH(QString, caption);
 
@@ -158,6 +217,10 @@ void TestConverterWindows::chooserHandsOverToEachConverter()
     const Opened seen = runInConverter(w, button, [](QWidget *) {});
     QCOMPARE(seen.chooserName, QString("Form3"));
     QCOMPARE(seen.chooserCaption, QString("Конвектор величин"));
+    QCOMPARE(seen.chooserButtonText, buttonCaption);
+    QCOMPARE(seen.chooserButtonGeometry, twipsGeometry(w, 360, buttonTop, 3975, 495));
+    QCOMPARE(seen.chooserButtonFont.pointSizeF(), 9.75);
+    QVERIFY(seen.chooserButtonFont.bold());
     QCOMPARE(seen.windowName, window);
     QCOMPARE(seen.windowCaption, caption);
     QVERIFY(!seen.chooserStillShown);
@@ -284,6 +347,210 @@ void TestConverterWindows::unitWindowLayout()
         QVERIFY(dlg->findChild<QLabel *>("Image1"));
         QCOMPARE(labelText(dlg, "Label1"), QString(">>>"));
     });
+}
+
+// Size, place, caption, font and text colour of the controls the user reads and types
+// into. A negative place or size, a zero font size or an invalid colour is not checked.
+void TestConverterWindows::controlPlacement_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("textColor");
+
+    const QColor any;
+    const QColor inputBlue(0, 0, 192), cyan(0, 255, 255), yellow(255, 255, 0);
+    const QColor darkBlue(0, 0, 64), black(0, 0, 0);
+
+    QTest::newRow("chooser") << "Form3" << "Form3" << QString() << -1 << -1 << 4680 << 4110 << 0.0 << false << any;
+
+    QTest::newRow("length T1") << "Command1" << "T1" << "" << 240 << 240 << 5295 << 375 << 12.0 << false << inputBlue;
+    QTest::newRow("length M2") << "Command1" << "M2" << "" << 240 << 720 << 2175 << 255 << 12.0 << true << cyan;
+    QTest::newRow("length Label1") << "Command1" << "Label1" << ">>>" << 2520 << 720 << 735 << 255 << 12.0 << true
+                                   << cyan;
+    QTest::newRow("length Image1") << "Command1" << "Image1" << "" << 2520 << 720 << 705 << 375 << 0.0 << false << any;
+    QTest::newRow("length M3") << "Command1" << "M3" << "" << 3360 << 720 << 2175 << 375 << 12.0 << true << cyan;
+    QTest::newRow("length M1") << "Command1" << "M1" << "" << 240 << 1080 << 5295 << 375 << 9.75 << true << yellow;
+    QTest::newRow("length Command1") << "Command1" << "Command1" << "Перевод " << 240 << 4680 << 5295 << 495 << 9.75
+                                     << true << any;
+    QTest::newRow("length Check1") << "Command1" << "Check1" << "Верста" << 240 << 1560 << 2655 << 375 << 8.25 << true
+                                   << darkBlue;
+    QTest::newRow("length Check9") << "Command1" << "Check9" << "Фут foot (ft)" << 2880 << 1560 << 2655 << 375 << 8.25
+                                   << true << darkBlue;
+    QTest::newRow("area M3") << "Command2" << "M3" << "" << 3360 << 720 << 2175 << 255 << 12.0 << true << cyan;
+    QTest::newRow("area Check1") << "Command2" << "Check1" << "Десятина" << 240 << 2640 << 2655 << 375 << 8.25 << true
+                                 << black;
+    QTest::newRow("volume Check17") << "Command3" << "Check17" << "Литр (куб. дециметр)" << 2880 << 2640 << 2655 << 375
+                                    << 8.25 << true << black;
+
+    QTest::newRow("other") << "Command5" << "Form8" << QString() << -1 << -1 << 5790 << 4815 << 0.0 << false << any;
+    QTest::newRow("other T1") << "Command5" << "T1" << "" << 240 << 240 << 5295 << 375 << 12.0 << false << inputBlue;
+    QTest::newRow("other M2") << "Command5" << "M2" << "" << 240 << 720 << 2175 << 255 << 12.0 << true << cyan;
+    QTest::newRow("other Image1") << "Command5" << "Image1" << "" << 2520 << 720 << 705 << 375 << 0.0 << false << any;
+    QTest::newRow("other M3") << "Command5" << "M3" << "" << 3360 << 720 << 2175 << 255 << 12.0 << true << cyan;
+    QTest::newRow("other M1") << "Command5" << "M1" << "" << 240 << 1200 << 5295 << 375 << 9.75 << true << yellow;
+
+    QTest::newRow("sizes") << "Form2" << "Form2" << QString() << -1 << -1 << 4935 << 3600 << 0.0 << false << any;
+    QTest::newRow("sizes Label1") << "Form2" << "Label1" << "МУЖСКАЯ ОДЕЖДА\n" << 240 << 240 << -1 << -1 << 8.25 << true
+                                  << yellow;
+    QTest::newRow("sizes Option1") << "Form2" << "Option1" << "Верхняя одежда, пиждаки, брюки и костюмы" << 240 << 600
+                                   << 4455 << -1 << 8.25 << true << yellow;
+    QTest::newRow("sizes Option2") << "Form2" << "Option2" << "Рубашки" << 240 << 840 << -1 << -1 << 8.25 << true
+                                   << yellow;
+    QTest::newRow("sizes Option4") << "Form2" << "Option4" << "Обувь" << 240 << 1080 << -1 << -1 << 8.25 << true
+                                   << yellow;
+    QTest::newRow("sizes Label2") << "Form2" << "Label2" << "ЖЕНСКАЯ ОДЕЖДА" << 240 << 1680 << -1 << -1 << 8.25 << true
+                                  << yellow;
+    QTest::newRow("sizes Option5") << "Form2" << "Option5" << "Платья, пальто, юбки, брюки, костюмы" << 240 << 2040
+                                   << 4455 << -1 << 8.25 << true << yellow;
+    QTest::newRow("sizes Option6") << "Form2" << "Option6" << "Блузки, свитера " << 240 << 2280 << -1 << -1 << 8.25
+                                   << true << yellow;
+    QTest::newRow("sizes Option7") << "Form2" << "Option7" << "Обувь" << 240 << 2520 << -1 << -1 << 8.25 << true
+                                   << yellow;
+    QTest::newRow("sizes Command1") << "Form2" << "Command1" << "OK" << 240 << 3000 << 4455 << 375 << 9.75 << true
+                                    << any;
+}
+
+void TestConverterWindows::controlPlacement()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, textColor);
+
+    MainWindow w;
+    w.show();
+    bool found = false;
+    QString shown;
+    QRect geometry, expected;
+    QFont font;
+    QColor color;
+    inspectWindow(w, opener, [&](QWidget *dlg) {
+        QWidget *c = control == dlg->objectName() ? dlg : dlg->findChild<QWidget *>(control);
+        if (!c)
+            return;
+        found = true;
+        shown = c == dlg ? QString() : shownText(c);
+        geometry = c->geometry();
+        font = c->font();
+        color = c->palette().color(c->foregroundRole());
+        expected = twipsGeometry(*dlg, qMax(left, 0), qMax(top, 0), qMax(width, 0), qMax(height, 0));
+    });
+    QVERIFY2(found, qPrintable(control));
+    QCOMPARE(shown, text);
+    if (left >= 0)
+        QCOMPARE(geometry.x(), expected.x());
+    if (top >= 0)
+        QCOMPARE(geometry.y(), expected.y());
+    if (width >= 0)
+        QCOMPARE(geometry.width(), expected.width());
+    if (height >= 0)
+        QCOMPARE(geometry.height(), expected.height());
+    if (pointSize > 0) {
+        QCOMPARE(font.pointSizeF(), pointSize);
+        QCOMPARE(font.bold(), bold);
+    }
+    if (textColor.isValid())
+        QCOMPARE(color, textColor);
+}
+
+// Each pair of the other-quantities window: its two unit captions and two arrow buttons
+// on one line, the left-arrow button before the right-arrow one.
+void TestConverterWindows::otherQuantityRows_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<QString>("leftLabel");
+    QTest::addColumn<QString>("leftText");
+    QTest::addColumn<int>("leftLabelLeft");
+    QTest::addColumn<int>("leftLabelWidth");
+    QTest::addColumn<QString>("rightLabel");
+    QTest::addColumn<QString>("rightText");
+    QTest::addColumn<QString>("leftArrow");
+    QTest::addColumn<QString>("rightArrow");
+    QTest::addColumn<bool>("opaque");
+
+    QTest::newRow("energy") << 1800 << "Label2" << "Дж" << 1680 << 375 << "Label3" << "Кал" << "Command1" << "Command2"
+                            << false;
+    QTest::newRow("power") << 2280 << "Label4" << " Л. С." << 1440 << 735 << "Label5" << "кВт" << "Command3"
+                           << "Command4" << false;
+    QTest::newRow("speed") << 2760 << "Label6" << "км/ч" << 1440 << 615 << "Label7" << "м/с" << "Command5"
+                           << "Command6" << false;
+    QTest::newRow("water") << 3240 << "Label8" << "мм вод. ст." << 720 << 1455 << "Label9" << "Па" << "Command7"
+                           << "Command8" << false;
+    QTest::newRow("mercury") << 3720 << "Label10" << "мм рт. ст." << 840 << 1335 << "Label11" << "Па" << "Command9"
+                             << "Command10" << false;
+    QTest::newRow("temperature") << 4200 << "Label12" << "Градусы F" << 720 << 1455 << "Label13" << "Градусы С"
+                                 << "Command11" << "Command12" << true;
+}
+
+void TestConverterWindows::otherQuantityRows()
+{
+    QFETCH(int, top);
+    QFETCH(QString, leftLabel);
+    QFETCH(QString, leftText);
+    QFETCH(int, leftLabelLeft);
+    QFETCH(int, leftLabelWidth);
+    QFETCH(QString, rightLabel);
+    QFETCH(QString, rightText);
+    QFETCH(QString, leftArrow);
+    QFETCH(QString, rightArrow);
+    QFETCH(bool, opaque);
+
+    MainWindow w;
+    w.show();
+    bool found = false;
+    QRect lGeom, rGeom, toLeftGeom, toRightGeom;
+    QRect lWant, toLeftWant, toRightWant;
+    int rWantLeft = -1, rWantTop = -1;
+    bool lFilled = !opaque, rFilled = !opaque;
+    QString lText, rText;
+    runInConverter(w, "Command5", [&](QWidget *dlg) {
+        auto *l = dlg->findChild<QLabel *>(leftLabel);
+        auto *r = dlg->findChild<QLabel *>(rightLabel);
+        auto *toLeft = dlg->findChild<QPushButton *>(leftArrow);
+        auto *toRight = dlg->findChild<QPushButton *>(rightArrow);
+        if (!l || !r || !toLeft || !toRight)
+            return;
+        found = true;
+        lText = l->text();
+        rText = r->text();
+        lGeom = l->geometry();
+        rGeom = r->geometry();
+        lFilled = l->autoFillBackground();
+        rFilled = r->autoFillBackground();
+        toLeftGeom = toLeft->geometry();
+        toRightGeom = toRight->geometry();
+        lWant = twipsGeometry(*dlg, leftLabelLeft, top, leftLabelWidth, 375);
+        toLeftWant = twipsGeometry(*dlg, 2160, top, 735, 375);
+        toRightWant = twipsGeometry(*dlg, 2880, top, 735, 375);
+        const QRect rWant = twipsGeometry(*dlg, 3720, top, 0, 0);
+        rWantLeft = rWant.x();
+        rWantTop = rWant.y();
+    });
+    QVERIFY(found);
+    QCOMPARE(lText, leftText);
+    QCOMPARE(rText, rightText);
+    QCOMPARE(lGeom.topLeft(), lWant.topLeft());
+    QCOMPARE(lGeom.width(), lWant.width());
+    QCOMPARE(rGeom.x(), rWantLeft);
+    QCOMPARE(rGeom.y(), rWantTop);
+    QCOMPARE(toLeftGeom, toLeftWant);
+    QCOMPARE(toRightGeom, toRightWant);
+    // Only the temperature captions sit on a filled dark-blue background.
+    QCOMPARE(lFilled, opaque);
+    QCOMPARE(rFilled, opaque);
 }
 
 void TestConverterWindows::otherBoxesGreyOutAndComeBack()

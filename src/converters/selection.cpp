@@ -8,8 +8,9 @@ void UnitSelection::click(int unit, bool ticked)
     if (g1 != 0 && g2 != 0 && ticked)
         return;
     // The steps deliberately run one after another on the values left by the previous
-    // one: a box unticked while it is neither unit (the stray box above) then lands in
-    // the second step and clears the second unit, leaving its box ticked.
+    // one: a box unticked while it is neither unit (the stray box above) first becomes
+    // the second unit and is then cleared from it, so the former second unit is
+    // dropped while its box stays ticked.
     if (g1 == 0)
         g1 = unit;
     if (g1 != 0 && g1 != unit)

@@ -27,11 +27,6 @@ int oblastNumber = 1;
 
 } // namespace
 
-QString notFoundText()
-{
-    return QStringLiteral("НЕ НАЙДЕН!");
-}
-
 ResultLines lookupCountryCode(const QString &input)
 {
     for (const ResultRow &row : countryCodeRows()) {

@@ -4,6 +4,7 @@
 // telephone codes.
 
 #include "directories/tables.h"
+#include "shell/lookupanswer.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,6 @@ namespace tarvel::directories {
 
 // Texts for result lines 1..3.
 using ResultLines = std::array<QString, 3>;
-
-// What every table lookup shows when no key equals the input.
-QString notFoundText();
 
 // The input compared as a whole, letter case and blanks included, with the code keys and
 // then the name keys. Digits are compared as characters: "+7", "07" and " 7" are no keys.

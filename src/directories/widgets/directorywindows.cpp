@@ -159,29 +159,15 @@ void OblastListWindow::unload()
 }
 
 CountryListWindow::CountryListWindow(QWidget *owner)
-    : ReferenceListWindow(owner, QStringLiteral("spisok"), QStringLiteral("Телефонные коды стран"), 5340, 4605)
+    : StoredListWindow(owner, QStringLiteral("spisok"), QStringLiteral("Телефонные коды стран"), 5340, 4605,
+                       countryList())
 {
-    setFont(programFont(FontFace::MsSansSerif, 8.25, true));
-    addList(tw(120, 240, 5055, 4080));
-}
-
-void CountryListWindow::load()
-{
-    list()->setEntries(countryList());
-    list()->setFocus();
 }
 
 TimeListWindow::TimeListWindow(QWidget *owner)
-    : ReferenceListWindow(owner, QStringLiteral("spisokchp"), QStringLiteral("Расхождение во времени"), 5325, 4590)
+    : StoredListWindow(owner, QStringLiteral("spisokchp"), QStringLiteral("Расхождение во времени"), 5325, 4590,
+                       timeList())
 {
-    setFont(programFont(FontFace::MsSansSerif, 8.25, true));
-    addList(tw(120, 240, 5055, 4080));
-}
-
-void TimeListWindow::load()
-{
-    list()->setEntries(timeList());
-    list()->setFocus();
 }
 
 void postalCodesCommand(MainWindow *w)

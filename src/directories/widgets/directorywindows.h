@@ -2,6 +2,7 @@
 // The windows of the code directories and the main-window commands that open them.
 
 #include "lists/widgets/referencelistwindow.h"
+#include "lists/widgets/storedlistwindow.h"
 
 namespace tarvel {
 
@@ -61,25 +62,19 @@ private:
 };
 
 // `spisok`: the country telephone codes.
-class CountryListWindow : public ReferenceListWindow
+class CountryListWindow : public StoredListWindow
 {
     Q_OBJECT
 public:
     explicit CountryListWindow(QWidget *owner);
-
-protected:
-    void load() override;
 };
 
 // `spisokchp`: the time difference of every city with Moscow.
-class TimeListWindow : public ReferenceListWindow
+class TimeListWindow : public StoredListWindow
 {
     Q_OBJECT
 public:
     explicit TimeListWindow(QWidget *owner);
-
-protected:
-    void load() override;
 };
 
 // The main window's commands (buttons Command10, Command9; menu items vkg, tk, rv).

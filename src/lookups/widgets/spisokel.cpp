@@ -1,20 +1,13 @@
 #include "lookups/widgets/spisokel.h"
 
-#include "lists/widgets/listcontrol.h"
 #include "lookups/manufacturers.h"
 
 namespace tarvel {
 
 ManufacturerListWindow::ManufacturerListWindow(QWidget *owner)
-    : ReferenceListWindow(owner, QStringLiteral("spisokel"), QStringLiteral("Идентификация фирм-производителей"), 5325,
-                          4590)
+    : StoredListWindow(owner, QStringLiteral("spisokel"), QStringLiteral("Идентификация фирм-производителей"), 5325,
+                       4590, technical::manufacturerListEntries())
 {
-    addList(tw(120, 240, 5055, 4080));
-}
-
-void ManufacturerListWindow::load()
-{
-    list()->setEntries(technical::manufacturerListEntries());
 }
 
 } // namespace tarvel

@@ -265,4 +265,10 @@ std::optional<Rgb> paintColourFor(QStringView text)
     return *it;
 }
 
+Sample nextSample(QStringView text, Rgb shown)
+{
+    const Rgb colour = paintColourFor(text).value_or(shown);
+    return {colour, colour.isNoColour() ? QStringLiteral("N/A") : QString()};
+}
+
 } // namespace tarvel::vehicles

@@ -37,4 +37,14 @@ QString codeFirstKey(QStringView nameFirstKey);
 // case and blanks counted); nothing when no key does.
 std::optional<Rgb> paintColourFor(QStringView text);
 
+// What the colour sample shows after one look at the list's text: the colour of the
+// matching key, or the colour it showed before when no key matches; the caption is
+// "N/A" exactly when that colour is black, and empty otherwise.
+struct Sample
+{
+    Rgb colour;
+    QString caption;
+};
+Sample nextSample(QStringView text, Rgb shown);
+
 } // namespace tarvel::vehicles

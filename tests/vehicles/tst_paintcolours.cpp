@@ -44,6 +44,7 @@ private slots:
     void codeFirstKey();
     void colourFor_data();
     void colourFor();
+    void sampleSequence();
     void shippedListHoldsEveryKey();
     void generatorKeepsTrailingBlanks();
     void generatorRefusesFaultyItems_data();
@@ -119,6 +120,35 @@ void TestPaintColours::colourFor()
     QCOMPARE(got.has_value(), colour.has_value());
     if (colour)
         QVERIFY(*got == *colour);
+}
+
+// The sample through a sequence of texts, as the timer would see them one tick after another.
+void TestPaintColours::sampleSequence()
+{
+    struct Step
+    {
+        const char16_t *text;
+        Rgb colour;
+        const char *caption;
+    };
+    const Rgb white{255, 255, 255};
+    const Step steps[] = {
+        {u"", white, ""},                                          // nothing chosen yet
+        {u"Аб", white, ""},                                        // typing, no key
+        {u"Аквамарин: зеленый металлик-461", {0, 0, 0}, "N/A"},    // paint without a colour
+        {u"Аквамарин: зеленый", {0, 0, 0}, "N/A"},                 // no key: black and N/A stay
+        {u"Черный-601", {4, 0, 1}, ""},                            // nearly black is a colour
+        {u"Калина-104: N/A", {156, 53, 35}, ""},                  // N/A in the text means nothing
+        {u"нет такой краски", {156, 53, 35}, ""},                 // no key: colour stays, no caption
+        {u"351-Вереск: серо-зеленый", {0, 0, 0}, "N/A"},
+    };
+    Rgb shown = white;
+    for (const Step &step : steps) {
+        const Sample s = nextSample(QStringView(step.text), shown);
+        QVERIFY2(s.colour == step.colour, qPrintable(QString::fromUtf16(step.text)));
+        QCOMPARE(s.caption, QString::fromLatin1(step.caption));
+        shown = s.colour;
+    }
 }
 
 // vazcolor.tdb, read with the program's reader, lists exactly the colour table's keys.

@@ -4,7 +4,7 @@
 #include "data/cp1251.h"
 #include "data/datafolder.h"
 #include "directories/postal.h"
-#include "directories/widgets/directorywindows.h"
+#include "program.h"
 #include "lists/widgets/listcontrol.h"
 #include "shell/widgets/mainwindow.h"
 
@@ -125,7 +125,7 @@ void BM_OpenPostalList(benchmark::State &state)
 {
     const int items = int(state.range(0));
     data::setFolder(folderWithItems(items));
-    MainWindow main;
+    MainWindow main(programCommands());
     main.show();
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -145,7 +145,7 @@ void BM_OpenPostalList(benchmark::State &state)
         });
         poll.start();
         clock.start();
-        directories::postalCodesCommand(&main);
+        main.carryOut(directories::postalCodesCommand(main.inputText()));
         if (listed != items) {
             state.SkipWithError("the list was not filled");
             break;

@@ -132,4 +132,17 @@ QStringList resultLines(int size, Garment kind)
     };
 }
 
+shell::Answer clothingSizesCommand(const QString &input)
+{
+    const SizeCheck check = checkSize(input);
+    shell::Answer a;
+    if (!check.accepted) {
+        a.messagesAfter = {check.message};
+        return a;
+    }
+    a.window = QStringLiteral("Form2");
+    a.windowInput = QString::number(check.size);
+    return a;
+}
+
 } // namespace tarvel::converters

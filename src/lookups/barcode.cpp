@@ -6,7 +6,9 @@
 
 #include <iterator>
 
-namespace tarvel::goods {
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -178,10 +180,10 @@ QString countryByBarcodePrefix(QStringView text)
     return {};
 }
 
-LookupAnswer barcodeCountryLookup(const QString &input)
+shell::Answer barcodeCountryLookup(const QString &input)
 {
     if (input.isEmpty()) {
-        LookupAnswer a;
+        shell::Answer a;
         a.lines = {QString(), QString(), QString()};
         a.messagesAfter = {kEnterValue};
         return a;
@@ -206,9 +208,9 @@ int expectedCheckDigit(QStringView code)
     return (10 - sum % 10) % 10;
 }
 
-LookupAnswer barcodeCheckLookup(const QString &input)
+shell::Answer barcodeCheckLookup(const QString &input)
 {
-    LookupAnswer a;
+    shell::Answer a;
     const bool numeric = leadingNumber(input) != 0;
     if (numeric && (input.size() == 13 || input.size() == 8)) {
         // A code that starts with a number but holds a sign, a blank, a point or a letter
@@ -228,4 +230,4 @@ LookupAnswer barcodeCheckLookup(const QString &input)
     return a;
 }
 
-} // namespace tarvel::goods
+} // namespace tarvel::lookups

@@ -1,6 +1,8 @@
 #include "lookups/glassmarks.h"
 
-namespace tarvel::technical {
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -49,10 +51,10 @@ std::span<const GlassMark> glassMarks()
     return marks;
 }
 
-LookupAnswer glassLookup(const QString &text)
+shell::Answer glassLookup(const QString &text)
 {
     if (text.isEmpty()) {
-        LookupAnswer a = allLines({});
+        shell::Answer a = allLines({});
         a.messagesAfter = {QStringLiteral("Введите цифровое обозначение страны-изготовителя")};
         return a;
     }
@@ -63,4 +65,4 @@ LookupAnswer glassLookup(const QString &text)
     return allLines(notFoundText());
 }
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

@@ -1,13 +1,13 @@
 #pragma once
 // Countries of car glass approval marks, and the lookup of Command7.
 
-#include "shell/lookupanswer.h"
+#include "shell/answer.h"
 
 #include <QStringView>
 
 #include <span>
 
-namespace tarvel::technical {
+namespace tarvel::lookups {
 
 struct GlassMark
 {
@@ -18,6 +18,6 @@ struct GlassMark
 std::span<const GlassMark> glassMarks();
 
 // Exact-text match of the whole field: "01", " 1" and "E1" are not "1".
-LookupAnswer glassLookup(const QString &text);
+shell::Answer glassLookup(const QString &text);
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-namespace tarvel::technical {
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -167,11 +169,11 @@ QStringList manufacturerListEntries()
     return entries;
 }
 
-LookupAnswer manufacturerLookup(const QString &text)
+shell::Answer manufacturerLookup(const QString &text)
 {
     if (text.isEmpty()) {
-        LookupAnswer a = allLines({});
-        a.openList = true;
+        shell::Answer a = allLines({});
+        a.window = QStringLiteral("spisokel");
         return a;
     }
     for (const CrowdedPrefix &c : crowded) {
@@ -187,4 +189,4 @@ LookupAnswer manufacturerLookup(const QString &text)
     return allLines(lines[0], lines[1], lines[2]);
 }
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

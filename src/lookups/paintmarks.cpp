@@ -1,6 +1,8 @@
 #include "lookups/paintmarks.h"
 
-namespace tarvel::technical {
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -72,10 +74,10 @@ std::span<const PaintMark> paintMarks()
     return marks;
 }
 
-LookupAnswer paintLookup(const QString &text)
+shell::Answer paintLookup(const QString &text)
 {
     if (text.isEmpty()) {
-        LookupAnswer a = allLines({});
+        shell::Answer a = allLines({});
         a.messagesAfter = {QStringLiteral("Введите значение")};
         return a;
     }
@@ -86,4 +88,4 @@ LookupAnswer paintLookup(const QString &text)
     return allLines(notFoundText());
 }
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

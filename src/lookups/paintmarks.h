@@ -1,13 +1,13 @@
 #pragma once
 // Codes of paint and varnish designations, and the lookup of Command5.
 
-#include "shell/lookupanswer.h"
+#include "shell/answer.h"
 
 #include <QStringView>
 
 #include <span>
 
-namespace tarvel::technical {
+namespace tarvel::lookups {
 
 struct PaintMark
 {
@@ -19,6 +19,6 @@ std::span<const PaintMark> paintMarks();
 
 // Exact-text match of the whole field: a whole designation such as ПФ-115 is not a key,
 // nor are small letters or Latin look-alikes.
-LookupAnswer paintLookup(const QString &text);
+shell::Answer paintLookup(const QString &text);
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

@@ -2,6 +2,7 @@
 
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "program.h"
 #include "shell/widgets/messagebox.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <memory>
 
 namespace tarvel::testing {
+
+ProgramWindow::ProgramWindow() : MainWindow(programCommands()) {}
 
 MessageCatcher::MessageCatcher()
 {

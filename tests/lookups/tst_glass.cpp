@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTest>
 
-using namespace tarvel::technical;
+using namespace tarvel::lookups;
 
 class TestGlass : public QObject
 {
@@ -71,21 +71,21 @@ void TestGlass::lookup()
     QFETCH(QString, text);
     QFETCH(QString, line1);
 
-    const tarvel::LookupAnswer a = glassLookup(text);
+    const tarvel::shell::Answer a = glassLookup(text);
     QCOMPARE(a.lines[0], std::optional<QString>(line1));
     QCOMPARE(a.lines[1], std::optional<QString>(QString()));
     QCOMPARE(a.lines[2], std::optional<QString>(QString()));
     QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(!a.openList);
+    QVERIFY(a.window.isEmpty());
 }
 
 void TestGlass::emptyField()
 {
-    const tarvel::LookupAnswer a = glassLookup(QString());
+    const tarvel::shell::Answer a = glassLookup(QString());
     QCOMPARE(a.messagesAfter, QStringList{QStringLiteral("Введите цифровое обозначение страны-изготовителя")});
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));
-    QVERIFY(!a.openList);
+    QVERIFY(a.window.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestGlass)

@@ -7,7 +7,7 @@
 
 #include <map>
 
-using namespace tarvel::technical;
+using namespace tarvel::lookups;
 
 class TestManufacturers : public QObject
 {
@@ -110,7 +110,7 @@ void TestManufacturers::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const tarvel::LookupAnswer a = manufacturerLookup(text);
+    const tarvel::shell::Answer a = manufacturerLookup(text);
     // Every answer replaces all three lines, so an earlier answer never shows through.
     for (const auto &line : a.lines)
         QVERIFY(line.has_value());
@@ -118,13 +118,13 @@ void TestManufacturers::lookup()
     QCOMPARE(*a.lines[1], line2);
     QCOMPARE(*a.lines[2], line3);
     QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(!a.openList);
+    QVERIFY(a.window.isEmpty());
 }
 
 void TestManufacturers::emptyFieldOpensTheList()
 {
-    const tarvel::LookupAnswer a = manufacturerLookup(QString());
-    QVERIFY(a.openList);
+    const tarvel::shell::Answer a = manufacturerLookup(QString());
+    QCOMPARE(a.window, QStringLiteral("spisokel"));
     QVERIFY(a.messagesAfter.isEmpty());
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));

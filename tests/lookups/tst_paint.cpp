@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTest>
 
-using namespace tarvel::technical;
+using namespace tarvel::lookups;
 
 class TestPaint : public QObject
 {
@@ -96,23 +96,23 @@ void TestPaint::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const tarvel::LookupAnswer a = paintLookup(text);
+    const tarvel::shell::Answer a = paintLookup(text);
     for (const auto &line : a.lines)
         QVERIFY(line.has_value());
     QCOMPARE(*a.lines[0], line1);
     QCOMPARE(*a.lines[1], line2);
     QCOMPARE(*a.lines[2], line3);
     QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(!a.openList);
+    QVERIFY(a.window.isEmpty());
 }
 
 void TestPaint::emptyField()
 {
-    const tarvel::LookupAnswer a = paintLookup(QString());
+    const tarvel::shell::Answer a = paintLookup(QString());
     QCOMPARE(a.messagesAfter, QStringList{QStringLiteral("Введите значение")});
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));
-    QVERIFY(!a.openList);
+    QVERIFY(a.window.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestPaint)

@@ -1,7 +1,6 @@
 #include "converters/widgets/clothingsizewindow.h"
 
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,8 +22,8 @@ protected:
 
 } // namespace
 
-ClothingSizeWindow::ClothingSizeWindow(MainWindow *owner, int size)
-    : Form(owner, QStringLiteral("Form2"), QStringLiteral("Размеры"), 4935, 3600), mainWindow(owner), size(size)
+ClothingSizeWindow::ClothingSizeWindow(QWidget *owner, int size)
+    : Form(owner, QStringLiteral("Form2"), QStringLiteral("Размеры"), 4935, 3600), size(size)
 {
     const QFont font = programFont(FontFace::MsSansSerif, 8.25, true);
     addLabel(QStringLiteral("Label1"), QStringLiteral("МУЖСКАЯ ОДЕЖДА\n"), tw(240, 240, 4455, 375), font,
@@ -88,19 +87,8 @@ void ClothingSizeWindow::load()
 void ClothingSizeWindow::writeResult()
 {
     const QStringList lines = resultLines(size, kind);
-    for (int n = 1; n <= 3; ++n)
-        mainWindow->setLine(n, lines[n - 1]);
+    tellMainWindow(shell::allLines(lines[0], lines[1], lines[2]));
     accept();
-}
-
-void openClothingSizes(MainWindow *w)
-{
-    const SizeCheck check = checkSize(w->inputText());
-    if (!check.accepted) {
-        showMessage(check.message, w);
-        return;
-    }
-    openModal(std::make_unique<ClothingSizeWindow>(w, check.size));
 }
 
 } // namespace tarvel::converters

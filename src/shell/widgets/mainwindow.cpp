@@ -1,6 +1,6 @@
 #include "shell/widgets/mainwindow.h"
 
-#include "shell/widgets/features.h"
+#include "shell/widgets/form.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/messagebox.h"
 #include "shell/widgets/wrapbutton.h"
@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QtDebug>
 
 #include <limits>
 
@@ -88,7 +90,7 @@ const MenuItem kHelpItems[] = {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(const shell::CommandTable &table, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -157,10 +159,21 @@ MainWindow::MainWindow(QWidget *parent)
         move(avail.center() - QPoint(width() / 2, height() / 2));
     }
 
-    installGoodsLookups(this);
-    installTechnicalLookups(this);
-    installDirectories(this);
-    installConverters(this);
+    shell::registerWindows(table.windows);
+    for (const shell::CommandRow &row : table.commands) {
+        const QString item = QString::fromUtf16(row.item);
+        const shell::Handler handler = row.handler;
+        auto run = [this, handler] { carryOut(handler(inputText())); };
+        if (QPushButton *b = button(item))
+            connect(b, &QPushButton::clicked, this, run);
+        else if (QAction *a = menuAction(item))
+            connect(a, &QAction::triggered, this, run);
+        else {
+            qWarning("the main window has no button or menu item %s", qUtf8Printable(item));
+            continue;
+        }
+        connected.append(item);
+    }
 
     t1->setFocus();
 }
@@ -210,7 +223,7 @@ void MainWindow::showLineNow(int n, const QString &text)
     lines[n - 1]->repaint();
 }
 
-void MainWindow::apply(const LookupAnswer &answer)
+void MainWindow::carryOut(const shell::Answer &answer)
 {
     for (const QString &m : answer.messagesBefore)
         showMessage(m, this);
@@ -218,8 +231,16 @@ void MainWindow::apply(const LookupAnswer &answer)
         if (answer.touches(n))
             setLine(n, answer.line(n));
     }
+    if (answer.input)
+        setInputText(*answer.input);
+    if (!answer.announce.isEmpty())
+        showLineNow(1, answer.announce);
     for (const QString &m : answer.messagesAfter)
         showMessage(m, this);
+    if (answer.then)
+        carryOut(answer.then());
+    if (!answer.window.isEmpty())
+        shell::openWindow(answer.window, this, answer.windowInput);
 }
 
 QPushButton *MainWindow::button(const QString &objectName) const
@@ -230,6 +251,12 @@ QPushButton *MainWindow::button(const QString &objectName) const
 QAction *MainWindow::menuAction(const QString &objectName) const
 {
     return findChild<QAction *>(objectName);
+}
+
+void tellMainWindow(const shell::Answer &answer)
+{
+    if (MainWindow *w = MainWindow::instance())
+        w->carryOut(answer);
 }
 
 } // namespace tarvel

@@ -212,7 +212,7 @@ void TestConverterWindows::chooserHandsOverToEachConverter()
     QFETCH(QString, window);
     QFETCH(QString, caption);
 
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     const Opened seen = runInConverter(w, button, [](QWidget *) {});
     QCOMPARE(seen.chooserName, QString("Form3"));
@@ -269,7 +269,7 @@ void TestConverterWindows::unitConversion()
     QFETCH(QString, result);
     QFETCH(QString, fieldAfter);
 
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     MessageCatcher catcher;
     QString shownFrom, shownTo, shownResult, shownField;
@@ -315,7 +315,7 @@ void TestConverterWindows::unitWindowLayout()
     QFETCH(int, heightTwips);
     QFETCH(int, buttonTopTwips);
 
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     runInConverter(w, button, [&](QWidget *dlg) {
         const double px = dlg->logicalDpiX() / 1440.0;
@@ -430,7 +430,7 @@ void TestConverterWindows::controlPlacement()
     QFETCH(bool, bold);
     QFETCH(QColor, textColor);
 
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     bool found = false;
     QString shown;
@@ -508,7 +508,7 @@ void TestConverterWindows::otherQuantityRows()
     QFETCH(QString, rightArrow);
     QFETCH(bool, opaque);
 
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     bool found = false;
     QRect lGeom, rGeom, toLeftGeom, toRightGeom;
@@ -555,7 +555,7 @@ void TestConverterWindows::otherQuantityRows()
 
 void TestConverterWindows::otherBoxesGreyOutAndComeBack()
 {
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     runInConverter(w, "Command1", [&](QWidget *dlg) {
         QCheckBox *a = unitBox(dlg, "Аршин");
@@ -579,7 +579,7 @@ void TestConverterWindows::otherBoxesGreyOutAndComeBack()
 
 void TestConverterWindows::newFirstUnitAfterUntickingTheFirst()
 {
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     QString result;
     runInConverter(w, "Command1", [&](QWidget *dlg) {
@@ -606,7 +606,7 @@ void TestConverterWindows::newFirstUnitAfterUntickingTheFirst()
 
 void TestConverterWindows::strayTickWhileTwoAreChosen()
 {
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     runInConverter(w, "Command1", [&](QWidget *dlg) {
         QCheckBox *a = unitBox(dlg, "Фут foot (ft)");
@@ -638,7 +638,7 @@ void TestConverterWindows::strayTickWhileTwoAreChosen()
 
 void TestConverterWindows::convertNeedsTwoUnits()
 {
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     MessageCatcher catcher;
     QStringList afterFirst, afterSecond;
@@ -668,7 +668,7 @@ void TestConverterWindows::convertNeedsTwoUnits()
 
 void TestConverterWindows::reopeningStartsFresh()
 {
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     runInConverter(w, "Command3", [&](QWidget *dlg) {
         QTest::mouseClick(unitBox(dlg, "Штоф"), Qt::LeftButton);
@@ -732,7 +732,7 @@ void TestConverterWindows::otherQuantities()
     QFETCH(QString, m3);
     QFETCH(QString, fieldAfter);
 
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     QStringList shown;
     QStringList before;
@@ -783,7 +783,7 @@ void TestConverterWindows::clothingSizes()
     QFETCH(QString, m2);
     QFETCH(QString, m3);
 
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     MessageCatcher catcher;
     w.setInputText(typed);
@@ -836,7 +836,7 @@ void TestConverterWindows::clothingSizeRejected()
     QFETCH(QString, typed);
     QFETCH(QString, message);
 
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     MessageCatcher catcher;
     w.setInputText(typed);
@@ -865,7 +865,7 @@ void TestConverterWindows::clothingSizeRejected()
 
 void TestConverterWindows::clothingWindowStartsWithFirstKind()
 {
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     w.setInputText("52");
     // First opening: choose shoes, then leave through the close box.
@@ -900,7 +900,7 @@ void TestConverterWindows::clothingWindowStartsWithFirstKind()
 
 void TestConverterWindows::clothingWindowClosedWritesNothing()
 {
-    MainWindow w;
+    testing::ProgramWindow w;
     w.show();
     w.setInputText("44");
     w.setLine(1, "один");

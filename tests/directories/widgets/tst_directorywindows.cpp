@@ -1,6 +1,8 @@
 // The directory commands pressed through the real main window: the postal search and
 // list, the locality list, the oblast chooser and its lists, the country-code and the
 // time-difference lookups and lists.
+#include "directories/oblasts.h"
+#include "lists/savedinput.h"
 #include "lists/widgets/listcontrol.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/look.h"
@@ -148,7 +150,7 @@ private slots:
     {
         useFolder(dir.path());
         caught = std::make_unique<testing::MessageCatcher>();
-        main = std::make_unique<MainWindow>();
+        main = std::make_unique<testing::ProgramWindow>();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
     }
@@ -352,7 +354,7 @@ private slots:
         // Closing empties the input field and line 1.
         QCOMPARE(main->inputText(), QString());
         QCOMPARE(main->line(1), QString());
-        QCOMPARE(main->postalSavedInput, input);
+        QCOMPARE(lists::savedInput(lists::SavedInput::Postal), input);
     }
 
     void postalReplayLandsInList()
@@ -464,7 +466,7 @@ private slots:
         QCOMPARE(main->line(2), QString());
         QCOMPARE(main->line(3), QString());
         QCOMPARE(main->inputText(), QString());
-        QCOMPARE(main->localitySavedInput, input);
+        QCOMPARE(lists::savedInput(lists::SavedInput::Locality), input);
     }
 
     void localityReplayLandsInList()
@@ -527,6 +529,7 @@ private slots:
         QString buttonName;
         QRect buttonGeometry;
         QRect expectedGeometry;
+        QStringList namesTopDown;
         QFont buttonFont;
         QSize chooserSize;
         QSize expectedChooserSize;
@@ -541,6 +544,8 @@ private slots:
                 chooser->close();
                 return;
             }
+            for (QPushButton *b : buttons)
+                namesTopDown << b->objectName();
             buttonText = buttons[fromTop]->text();
             buttonName = buttons[fromTop]->objectName();
             buttonGeometry = buttons[fromTop]->geometry();
@@ -562,6 +567,11 @@ private slots:
         QCOMPARE(buttonText, caption);
         QTEST(buttonName, "button");
         QCOMPARE(buttonGeometry, expectedGeometry);
+        // The buttons stand in the order of the oblast table, top to bottom.
+        QStringList tableOrder;
+        for (const directories::Oblast &o : directories::oblasts())
+            tableOrder << QString::fromUtf16(o.button);
+        QCOMPARE(namesTopDown, tableOrder);
         QCOMPARE(buttonFont.families().value(0), QStringLiteral("Arial"));
         QCOMPARE(buttonFont.pointSizeF(), 9.0);
         QVERIFY(buttonFont.bold());

@@ -40,7 +40,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, answer);
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         w.setInputText(code);
         w.button(QStringLiteral("Command10"))->click();
@@ -52,7 +52,7 @@ private slots:
     void listWindowsShowTheShippedFiles()
     {
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         qsizetype postal = 0;
         testing::whenModalOpens([&](QWidget *dlg) {
@@ -97,7 +97,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, locality);
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QStringList entries;
         QString title;

@@ -88,7 +88,7 @@ void TestGoodsWindow::pressButton()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    MainWindow w;
+    tarvel::testing::ProgramWindow w;
     w.show();
     fillLines(w);
     w.setInputText(input);
@@ -124,7 +124,7 @@ void TestGoodsWindow::linesChangeBetweenMessages()
     QFETCH(QString, input);
     QFETCH(QStringList, line1AtMessage);
 
-    MainWindow w;
+    tarvel::testing::ProgramWindow w;
     w.show();
     fillLines(w);
     w.setInputText(input);
@@ -166,7 +166,7 @@ void TestGoodsWindow::pointUnderCommaLocale()
         QSKIP("no locale with a decimal comma is installed");
     }
 
-    MainWindow w;
+    tarvel::testing::ProgramWindow w;
     w.setInputText(input);
     tarvel::testing::MessageCatcher catcher;
     w.button(button)->click();

@@ -1,5 +1,6 @@
 #include "lists/widgets/listcontrol.h"
-#include "lookups/widgets/spisokel.h"
+#include "lists/widgets/listwindow.h"
+#include "lookups/widgets/commands.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
@@ -59,7 +60,7 @@ private:
 
 void TestTechnicalWindow::init()
 {
-    w = std::make_unique<MainWindow>();
+    w = std::make_unique<tarvel::testing::ProgramWindow>();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 }
@@ -203,7 +204,8 @@ void TestTechnicalWindow::manufacturerListOnEmptyField()
 
 void TestTechnicalWindow::manufacturerListLayout()
 {
-    tarvel::ManufacturerListWindow dlg(w.get());
+    tarvel::lists::ListWindow dlg(w.get(), tarvel::lookups::listWindows()[0]);
+    QCOMPARE(dlg.objectName(), QStringLiteral("spisokel"));
     const auto px = [&](int twips) { return tarvel::twipsToPixels(&dlg, twips); };
     QCOMPARE(dlg.size(), QSize(px(5325), px(4590)));
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());

@@ -33,7 +33,7 @@ class TestMainWindow : public QObject
 private slots:
     void windowFrame()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.objectName(), QStringLiteral("Форма1"));
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QColor, color);
         QFETCH(qreal, pointSize);
         QFETCH(bool, bold);
-        MainWindow w;
+        testing::ProgramWindow w;
         QWidget *c = w.findChild<QWidget *>(name);
         QVERIFY(c);
         QCOMPARE(c->geometry(), inTwips(&w, twips.x(), twips.y(), twips.width(), twips.height()));
@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QPoint, twips);
         QFETCH(QString, tip);
-        MainWindow w;
+        testing::ProgramWindow w;
         QPushButton *b = w.button(name);
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
@@ -136,7 +136,7 @@ private slots:
 
     void tabOrder()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         const QStringList expected{"T1", "Command6", "Command2", "Command3", "Комманда3", "Комманда2", "Комманда4",
                                    "Command1", "Command7", "К1", "Command10", "Command5", "Command9", "T1"};
         QWidget *cur = w.input();
@@ -152,7 +152,7 @@ private slots:
 
     void menus()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         const QList<QAction *> top = w.menuBar()->actions();
         QCOMPARE(top.size(), 2);
         QCOMPARE(top[0]->text(), QStringLiteral("&Дополнительные опции"));
@@ -185,7 +185,7 @@ private slots:
     void enterAndEscapeDoNothing()
     {
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.setInputText(QStringLiteral("460"));
@@ -202,7 +202,7 @@ private slots:
 
     void messageBoxLook()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         bool checked = false;
@@ -223,7 +223,7 @@ private slots:
 
     void resultLinesHelpers()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         for (int n = 1; n <= 3; ++n)
             w.setLine(n, QString::number(n));
         QCOMPARE(w.line(2), QStringLiteral("2"));

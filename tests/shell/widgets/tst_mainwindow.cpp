@@ -1,3 +1,4 @@
+#include "program.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
@@ -219,6 +220,70 @@ private slots:
         });
         showMessage(QStringLiteral("Текст сообщения"), &w);
         QVERIFY(checked);
+    }
+
+    void everyItemHasExactlyOneCommand()
+    {
+        // The items whose windows are still to be built, in one place: each leaves this
+        // list in the change that adds its command row.
+        const QStringList notYetBuilt = {"Command2", "Комманда4", "vh", "hol", "rs", "UPZN", "fk", "S1", "S2"};
+        testing::ProgramWindow w;
+        QStringList items;
+        for (QPushButton *b : w.findChildren<QPushButton *>())
+            items << b->objectName();
+        QCOMPARE(items.size(), 12);
+        for (QAction *menu : w.menuBar()->actions()) {
+            for (QAction *item : menu->menu()->actions())
+                items << item->objectName();
+        }
+        QCOMPARE(items.size(), 12 + 9 + 2);
+        const QStringList &connected = w.connectedItems();
+        // Every row names an item the window has.
+        QCOMPARE(qsizetype(programCommands().commands.size()), connected.size());
+        for (const QString &item : items) {
+            const qsizetype expected = notYetBuilt.contains(item) ? 0 : 1;
+            QVERIFY2(connected.count(item) == expected,
+                     qPrintable(QStringLiteral("%1 is connected %2 times").arg(item).arg(connected.count(item))));
+        }
+        for (const QString &item : notYetBuilt)
+            QVERIFY2(items.contains(item), qPrintable(item));
+        // Window names are unique.
+        QStringList windows;
+        for (const shell::WindowRow &row : programCommands().windows) {
+            QVERIFY2(!windows.contains(row.name), qPrintable(row.name));
+            windows << row.name;
+        }
+    }
+
+    void answersAreCarriedOutInOrder()
+    {
+        testing::ProgramWindow w;
+        QStringList seen;
+        setMessageSink([&](const QString &text) { seen << text + u'|' + w.line(1) + u'|' + w.line(2) + u'|' + w.inputText(); });
+        w.setInputText(QStringLiteral("ввод"));
+        w.setLine(1, QStringLiteral("один"));
+        w.setLine(2, QStringLiteral("два"));
+        w.setLine(3, QStringLiteral("три"));
+        shell::Answer a;
+        a.messagesBefore = {"до"};
+        a.lines = {QStringLiteral("новый"), std::nullopt, QString()};
+        a.input = QString();
+        a.messagesAfter = {"после"};
+        a.then = [&] {
+            seen << QStringLiteral("then|") + w.line(1);
+            shell::Answer next;
+            next.messagesBefore = {"потом"};
+            next.lines[1] = QStringLiteral("итог");
+            return next;
+        };
+        a.announce = QStringLiteral("Идет поиск");
+        w.carryOut(a);
+        setMessageSink({});
+        QCOMPARE(seen, (QStringList{"до|один|два|ввод", "после|Идет поиск|два|", "then|Идет поиск",
+                                    "потом|Идет поиск|два|"}));
+        QCOMPARE(w.line(1), QStringLiteral("Идет поиск"));
+        QCOMPARE(w.line(2), QStringLiteral("итог"));
+        QCOMPARE(w.line(3), QString());
     }
 
     void resultLinesHelpers()

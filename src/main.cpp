@@ -9,9 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Тарвел"));
-    QApplication::setWindowIcon(tarvel::programIcon());
+    QApplication::setWindowIcon(tarvel::shell::programIcon());
     // Every subsystem's rows go to the main window; no window is built before it is opened.
-    tarvel::MainWindow w(tarvel::programCommands());
+    tarvel::shell::MainWindow w(tarvel::programCommands());
     w.show();
     w.input()->setFocus();
     return app.exec();

@@ -131,7 +131,7 @@ QString twoUnitsNeededMessage()
 
 Amount readAmount(QStringView typed)
 {
-    const double x = leadingNumber(typed);
+    const double x = shell::leadingNumber(typed);
     if (x == 0)
         return {1, true};
     return {x, false};

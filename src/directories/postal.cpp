@@ -20,7 +20,7 @@ bool isSeparator(char c)
 PostalMatch lastItemByWalking(QByteArrayView content, QByteArrayView typed)
 {
     PostalMatch out;
-    ItemSplitter items(content);
+    data::ItemSplitter items(content);
     for (QByteArrayView item; items.next(item);) {
         if (endsInPostalCode(item, typed))
             out.item = item;
@@ -31,7 +31,7 @@ PostalMatch lastItemByWalking(QByteArrayView content, QByteArrayView typed)
 
 bool hasOpenQuote(QByteArrayView content)
 {
-    ItemSplitter items(content);
+    data::ItemSplitter items(content);
     for (QByteArrayView item; items.next(item);) {
     }
     return items.unterminatedQuote();
@@ -46,7 +46,7 @@ QString postalFileName()
 
 bool postalOpensList(QStringView input)
 {
-    return leadingNumber(input) == 0;
+    return shell::leadingNumber(input) == 0;
 }
 
 PostalMatch lastItemEndingIn(QByteArrayView content, QByteArrayView typed)
@@ -107,20 +107,20 @@ PostalMatch lastItemEndingIn(QByteArrayView content, QByteArrayView typed)
 PostalSearch searchPostalCode(const QString &typed)
 {
     PostalSearch out;
-    const DataFileContent file(postalFileName());
+    const data::DataFileContent file(postalFileName());
     out.scan = file.result();
     if (!out.scan.ok())
         return out;
 
     bool encodable = true;
-    const QByteArray needle = toCp1251(typed, &encodable);
+    const QByteArray needle = data::toCp1251(typed, &encodable);
     // A character the code page lacks can be in no item; encoded as '?' it would match
     // a '?' in the file instead. The file is still read to its end, for its problems.
     const PostalMatch found = encodable ? lastItemEndingIn(file.bytes(), needle) : PostalMatch{{}, hasOpenQuote(file.bytes())};
     if (found.unterminatedQuote)
-        out.scan.status = ScanResult::UnterminatedQuote;
+        out.scan.status = data::ScanResult::UnterminatedQuote;
     if (found.item)
-        out.match = fromCp1251(*found.item);
+        out.match = data::fromCp1251(*found.item);
     return out;
 }
 
@@ -146,16 +146,16 @@ shell::Answer postalCodesCommand(const QString &input)
     a.announce = QStringLiteral("Идет поиск");
     a.then = [input] {
         const PostalSearch found = searchPostalCode(input);
-        if (found.scan.status == ScanResult::Missing || found.scan.status == ScanResult::Unreadable) {
+        if (found.scan.status == data::ScanResult::Missing || found.scan.status == data::ScanResult::Unreadable) {
             // Nothing was searched, so "НЕ НАЙДЕН!" would be a wrong answer.
             shell::Answer none;
-            none.messagesBefore = {scanProblemText(found.scan)};
+            none.messagesBefore = {data::scanProblemText(found.scan)};
             none.lines[0] = QString();
             return none;
         }
         shell::Answer result = postalResultLines(found.match);
         if (!found.scan.ok())
-            result.messagesAfter = {scanProblemText(found.scan)};
+            result.messagesAfter = {data::scanProblemText(found.scan)};
         return result;
     };
     return a;

@@ -37,7 +37,7 @@ PostalMatch lastItemEndingIn(QByteArrayView content, QByteArrayView typed);
 
 struct PostalSearch
 {
-    ScanResult scan;
+    data::ScanResult scan;
     std::optional<QString> match;  // the last matching item in file order
 };
 

@@ -192,7 +192,7 @@ shell::Answer additiveLookup(const QString &input)
         a.messagesAfter = {QStringLiteral("Введите значение маркировки")};
         return a;
     }
-    const double v = leadingNumber(input);
+    const double v = shell::leadingNumber(input);
     if (v == 0) {
         a.messagesAfter = {QStringLiteral("Неверно введена маркировка")};
         return a;

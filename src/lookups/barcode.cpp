@@ -173,7 +173,7 @@ QString countryByBarcodePrefix(QStringView text)
     // Keys are compared as text of their own width: a shorter input can only equal a
     // key of its own length, so "4" and "47" find nothing while "471" does.
     for (qsizetype width : {2, 3}) {
-        const auto hit = index.constFind(prefixOf(text, width).toString());
+        const auto hit = index.constFind(shell::prefixOf(text, width).toString());
         if (hit != index.cend() && hit.key().size() == width)
             return hit.value();
     }
@@ -211,7 +211,7 @@ int expectedCheckDigit(QStringView code)
 shell::Answer barcodeCheckLookup(const QString &input)
 {
     shell::Answer a;
-    const bool numeric = leadingNumber(input) != 0;
+    const bool numeric = shell::leadingNumber(input) != 0;
     if (numeric && (input.size() == 13 || input.size() == 8)) {
         // A code that starts with a number but holds a sign, a blank, a point or a letter
         // has no check digit to compare; say so rather than give a verdict on it.

@@ -126,7 +126,7 @@ shell::Answer stampLookup(const QString &input)
         a.messagesAfter = {QStringLiteral("Введите значение")};
         return a;
     }
-    const double v = leadingNumber(input);
+    const double v = shell::leadingNumber(input);
     if (v == 0) {
         a.messagesAfter = {QStringLiteral("Неверно введено значение штампа (должно быть цифровое значение)")};
         return a;

@@ -42,7 +42,7 @@ private:
 
 // The main window as the program builds it: every subsystem's commands connected and
 // windows known.
-class ProgramWindow : public MainWindow
+class ProgramWindow : public shell::MainWindow
 {
 public:
     ProgramWindow();

@@ -12,6 +12,7 @@
 #include <cmath>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 using namespace tarvel::converters;
 
 Q_DECLARE_METATYPE(const UnitFamily *)

@@ -11,6 +11,7 @@
 #include <random>
 
 using namespace tarvel;
+using namespace tarvel::data;
 using namespace tarvel::directories;
 
 namespace {

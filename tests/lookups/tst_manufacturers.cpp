@@ -146,7 +146,7 @@ void TestManufacturers::listEntries()
         QVERIFY2(makersOf(e.left(cut)).contains(e.mid(cut + 3)), qPrintable(e));
     }
 
-    tarvel::sortEntries(entries);
+    tarvel::lists::sortEntries(entries);
     QCOMPARE(entries.first(), QStringLiteral("A - Advanced Micro Devices"));
     QCOMPARE(entries.last(), QStringLiteral("ZSM - Zetex Semiconductors"));
 }

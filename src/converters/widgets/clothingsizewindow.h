@@ -9,7 +9,7 @@ class QRadioButton;
 
 namespace tarvel::converters {
 
-class ClothingSizeWindow : public Form
+class ClothingSizeWindow : public shell::Form
 {
     Q_OBJECT
 public:

@@ -24,12 +24,12 @@ std::vector<shell::WindowRow> windowRows()
 {
     return {
         {QStringLiteral("Form3"),
-         [](QWidget *owner, const std::optional<QString> &) -> std::unique_ptr<Form> {
+         [](QWidget *owner, const std::optional<QString> &) -> std::unique_ptr<shell::Form> {
              return std::make_unique<ChooserWindow>(owner);
          }},
         // The size comes checked from the command.
         {QStringLiteral("Form2"),
-         [](QWidget *owner, const std::optional<QString> &size) -> std::unique_ptr<Form> {
+         [](QWidget *owner, const std::optional<QString> &size) -> std::unique_ptr<shell::Form> {
              return std::make_unique<ClothingSizeWindow>(owner, size.value_or(QString()).toInt());
          }},
     };

@@ -38,7 +38,7 @@ const ListDescription kLists[] = {
         .width = 8190,
         .height = 5310,
         .list = {120, 240, 7935, 4080},
-        .source = {.dataFile = u"\\index.tdb", .swap = SwapRule::FixedWidth},
+        .source = {.dataFile = u"\\index.tdb", .swap = lists::SwapRule::FixedWidth},
         .sortButton = {.place = {120, 4560, 7935, 495},
                        .captions = {u"Сортировать по индексу", u"Сортировать по названию"},
                        .busyCaption = true},
@@ -51,7 +51,7 @@ const ListDescription kLists[] = {
         .width = 5325,
         .height = 5355,
         .list = {120, 240, 5055, 4080},
-        .source = {.dataFile = u"\\telcod.tdb", .swap = SwapRule::LastHyphen},
+        .source = {.dataFile = u"\\telcod.tdb", .swap = lists::SwapRule::LastHyphen},
         .sortButton = {.place = {120, 4560, 5055, 495},
                        .captions = {u"Сортировать по коду", u"Сортировать по названию"},
                        .firstInTabOrder = true,
@@ -65,7 +65,7 @@ const ListDescription kLists[] = {
         .width = 5295,
         .height = 5325,
         .list = {120, 240, 5055, 4080},
-        .source = {.chosenFile = chosenOblastFile, .swap = SwapRule::LastHyphen},
+        .source = {.chosenFile = chosenOblastFile, .swap = lists::SwapRule::LastHyphen},
         .sortButton = {.place = {120, 4560, 5055, 495},
                        .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
         .mainWindow = {.emptyLine1OnLoad = true, .emptyInputOnClose = true},
@@ -104,7 +104,7 @@ std::vector<shell::WindowRow> windowRows()
 {
     std::vector<shell::WindowRow> rows = lists::windowRows(kLists);
     rows.push_back({QStringLiteral("Form16"), [](QWidget *owner, const std::optional<QString> &) {
-                        return std::unique_ptr<Form>(std::make_unique<OblastChooser>(owner));
+                        return std::unique_ptr<shell::Form>(std::make_unique<OblastChooser>(owner));
                     }});
     return rows;
 }

@@ -5,7 +5,7 @@
 
 namespace tarvel::directories {
 
-class OblastChooser : public Form
+class OblastChooser : public shell::Form
 {
     Q_OBJECT
 public:

@@ -27,16 +27,16 @@ QString text(const char16_t *s)
 ListWindow::ListWindow(QWidget *owner, const ListDescription &description)
     : ReferenceListWindow(owner, text(description.name), text(description.caption), description.width,
                           description.height, !description.systemPointer),
-      d(description), pictures(std::make_unique<PictureReporter>())
+      d(description), pictures(std::make_unique<data::PictureReporter>())
 {
-    setFont(programFont(FontFace::MsSansSerif, 8.25, true));
+    setFont(shell::programFont(shell::FontFace::MsSansSerif, 8.25, true));
     const auto at = [this](const Place &p) { return tw(p.left, p.top, p.width, p.height); };
 
     ListControl *l = addList(at(d.list), d.source.sorted);
     if (d.plainListText) {
         const QColor windowText = QApplication::palette().color(QPalette::Text);
-        setColors(l->editLine(), windowText, colors::white);
-        setColors(l->listView(), windowText, colors::white);
+        shell::setColors(l->editLine(), windowText, shell::colors::white);
+        shell::setColors(l->listView(), windowText, shell::colors::white);
     }
     QWidget *lastInTabOrder = l;
     if (!d.sortButton.place.isNull()) {
@@ -50,7 +50,7 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description)
             lastInTabOrder = b;
         }
     }
-    const QFont buttonFont = programFont(FontFace::Arial, 9.75, true);
+    const QFont buttonFont = shell::programFont(shell::FontFace::Arial, 9.75, true);
     for (const SwitchButton &s : d.switches) {
         QPushButton *b = addButton(text(s.name), text(s.caption), at(s.place), buttonFont);
         const QString next = text(s.opens);
@@ -60,13 +60,13 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description)
         lastInTabOrder = b;
     }
     for (const FixedLabel &f : d.labels)
-        addLabel(text(f.name), text(f.text), at(f.place), programFont(FontFace::MsSansSerif, f.pointSize, true),
-                 colors::yellow);
+        addLabel(text(f.name), text(f.text), at(f.place), shell::programFont(shell::FontFace::MsSansSerif, f.pointSize, true),
+                 shell::colors::yellow);
 
     const Preview &p = d.preview;
     const auto pictureBox = [&](const char *name, const Place &place) {
-        QLabel *box = addLabel(QString::fromLatin1(name), QString(), at(place), font(), colors::black,
-                               p.whitePictures ? colors::white : colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
+        QLabel *box = addLabel(QString::fromLatin1(name), QString(), at(place), font(), shell::colors::black,
+                               p.whitePictures ? shell::colors::white : shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
         return box;
     };
     if (!p.picture.isNull())
@@ -74,17 +74,17 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description)
     if (!p.secondPicture.isNull())
         picture2 = pictureBox("Picture2", p.secondPicture);
     if (!p.text.isNull()) {
-        textBox = addLabel(QStringLiteral("Label1"), QString(), at(p.text), font(), QColor(0, 0, 128), colors::white,
+        textBox = addLabel(QStringLiteral("Label1"), QString(), at(p.text), font(), QColor(0, 0, 128), shell::colors::white,
                            Qt::AlignLeft | Qt::AlignTop);
         textBox->setWordWrap(true);
         textBox->setFrameShape(QFrame::Box);
     }
     if (!p.sample.isNull()) {
         sample = addLabel(QStringLiteral("Label1"), QString(), at(p.sample),
-                          programFont(FontFace::MsSansSerif, 24, true), colors::yellow, colors::white,
+                          shell::programFont(shell::FontFace::MsSansSerif, 24, true), shell::colors::yellow, shell::colors::white,
                           Qt::AlignCenter);
         sample->setFrameShape(QFrame::Box);
-        sampleColour = colors::white;
+        sampleColour = shell::colors::white;
     }
     if (p.rows) {
         timer = new QTimer(this);
@@ -126,7 +126,7 @@ void ListWindow::load()
     if (d.mainWindow.emptyLine1OnLoad) {
         shell::Answer a;
         a.lines[0] = QString();
-        tellMainWindow(a);
+        shell::tellMainWindow(a);
     }
     if (timer)
         timer->start();
@@ -142,7 +142,7 @@ void ListWindow::unload()
     if (d.mainWindow.emptyLine1OnClose)
         a.lines[0] = QString();
     if (a.input || a.touches(1))
-        tellMainWindow(a);
+        shell::tellMainWindow(a);
     resetSortFlag();
 }
 
@@ -166,7 +166,7 @@ void ListWindow::previewTick()
     }
     // Only pure black means "no sample colour"; checked on every tick, match or not.
     if (sample)
-        sample->setText(sampleColour == colors::black ? QStringLiteral("N/A") : QString());
+        sample->setText(sampleColour == shell::colors::black ? QStringLiteral("N/A") : QString());
 }
 
 void ListWindow::showPreview(const PreviewRow &row)
@@ -179,14 +179,14 @@ void ListWindow::showPreview(const PreviewRow &row)
         textBox->setText(text(row.text));
     if (sample && row.colour >= 0) {
         sampleColour = QColor::fromRgb(QRgb(row.colour));
-        setColors(sample, colors::yellow, sampleColour);
+        shell::setColors(sample, shell::colors::yellow, sampleColour);
     }
 }
 
 shell::WindowRow windowRow(const ListDescription &description)
 {
     const ListDescription *d = &description;
-    return {text(d->name), [d](QWidget *owner, const std::optional<QString> &input) -> std::unique_ptr<Form> {
+    return {text(d->name), [d](QWidget *owner, const std::optional<QString> &input) -> std::unique_ptr<shell::Form> {
                 if (input)
                     saveInput(d->replay, *input);
                 return std::make_unique<ListWindow>(owner, *d);

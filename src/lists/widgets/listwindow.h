@@ -15,7 +15,7 @@
 class QLabel;
 class QTimer;
 
-namespace tarvel {
+namespace tarvel::data {
 class PictureReporter;
 }
 
@@ -50,7 +50,7 @@ private:
 
     const ListDescription &d;
     QTimer *timer = nullptr;
-    std::unique_ptr<PictureReporter> pictures;
+    std::unique_ptr<data::PictureReporter> pictures;
     QLabel *picture1 = nullptr;
     QLabel *picture2 = nullptr;
     QLabel *textBox = nullptr;

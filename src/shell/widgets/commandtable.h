@@ -16,11 +16,9 @@
 
 class QWidget;
 
-namespace tarvel {
-class Form;
-}
-
 namespace tarvel::shell {
+
+class Form;
 
 // Reads the input field's text afresh on every press; the main window carries out
 // what it answers.

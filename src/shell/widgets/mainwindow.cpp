@@ -15,7 +15,7 @@
 
 #include <limits>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 namespace {
 
@@ -259,4 +259,4 @@ void tellMainWindow(const shell::Answer &answer)
         w->carryOut(answer);
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

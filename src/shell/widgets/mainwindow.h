@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tarvel {
+namespace tarvel::shell {
 
 class MainWindow : public QMainWindow
 {
@@ -58,4 +58,4 @@ private:
 // opened on its own, in a benchmark, has none).
 void tellMainWindow(const shell::Answer &answer);
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -19,6 +19,7 @@
 #include <functional>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 using tarvel::testing::MessageCatcher;
 using tarvel::testing::whenModalOpens;
 

@@ -23,6 +23,8 @@
 #include <algorithm>
 
 using namespace tarvel;
+using namespace tarvel::shell;
+using namespace tarvel::lists;
 using testing::whenModalOpens;
 
 namespace {

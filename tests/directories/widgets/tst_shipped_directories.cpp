@@ -11,6 +11,8 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::data;
+using namespace tarvel::lists;
 
 class TestShippedDirectories : public QObject
 {

@@ -17,6 +17,8 @@
 #include <QTimer>
 
 using namespace tarvel;
+using namespace tarvel::shell;
+using namespace tarvel::lists;
 using namespace tarvel::lists;
 
 namespace {

@@ -8,7 +8,7 @@
 #include <clocale>
 #include <string>
 
-using tarvel::MainWindow;
+using tarvel::shell::MainWindow;
 
 namespace {
 
@@ -129,9 +129,9 @@ void TestGoodsWindow::linesChangeBetweenMessages()
     fillLines(w);
     w.setInputText(input);
     QStringList seen;
-    tarvel::setMessageSink([&](const QString &) { seen.append(w.line(1)); });
+    tarvel::shell::setMessageSink([&](const QString &) { seen.append(w.line(1)); });
     w.button(button)->click();
-    tarvel::setMessageSink({});
+    tarvel::shell::setMessageSink({});
     QCOMPARE(seen, line1AtMessage);
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 
 namespace {
 

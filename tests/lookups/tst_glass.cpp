@@ -1,3 +1,4 @@
+#include "answercheck.h"
 #include "lookups/glassmarks.h"
 
 #include <QSet>
@@ -71,21 +72,13 @@ void TestGlass::lookup()
     QFETCH(QString, text);
     QFETCH(QString, line1);
 
-    const tarvel::shell::Answer a = glassLookup(text);
-    QCOMPARE(a.lines[0], std::optional<QString>(line1));
-    QCOMPARE(a.lines[1], std::optional<QString>(QString()));
-    QCOMPARE(a.lines[2], std::optional<QString>(QString()));
-    QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(a.window.isEmpty());
+    tarvel::testing::checkLinesAnswer(glassLookup(text), line1, QString(), QString());
 }
 
 void TestGlass::emptyField()
 {
-    const tarvel::shell::Answer a = glassLookup(QString());
-    QCOMPARE(a.messagesAfter, QStringList{QStringLiteral("Введите цифровое обозначение страны-изготовителя")});
-    for (const auto &line : a.lines)
-        QCOMPARE(line, std::optional<QString>(QString()));
-    QVERIFY(a.window.isEmpty());
+    tarvel::testing::checkEmptyFieldAnswer(glassLookup(QString()),
+                                           QStringLiteral("Введите цифровое обозначение страны-изготовителя"));
 }
 
 QTEST_APPLESS_MAIN(TestGlass)

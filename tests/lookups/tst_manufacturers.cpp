@@ -1,3 +1,4 @@
+#include "answercheck.h"
 #include "lists/collation.h"
 #include "lookups/manufacturers.h"
 
@@ -110,15 +111,7 @@ void TestManufacturers::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const tarvel::shell::Answer a = manufacturerLookup(text);
-    // Every answer replaces all three lines, so an earlier answer never shows through.
-    for (const auto &line : a.lines)
-        QVERIFY(line.has_value());
-    QCOMPARE(*a.lines[0], line1);
-    QCOMPARE(*a.lines[1], line2);
-    QCOMPARE(*a.lines[2], line3);
-    QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(a.window.isEmpty());
+    tarvel::testing::checkLinesAnswer(manufacturerLookup(text), line1, line2, line3);
 }
 
 void TestManufacturers::emptyFieldOpensTheList()

@@ -1,3 +1,4 @@
+#include "answercheck.h"
 #include "lookups/paintmarks.h"
 
 #include <QSet>
@@ -96,23 +97,12 @@ void TestPaint::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const tarvel::shell::Answer a = paintLookup(text);
-    for (const auto &line : a.lines)
-        QVERIFY(line.has_value());
-    QCOMPARE(*a.lines[0], line1);
-    QCOMPARE(*a.lines[1], line2);
-    QCOMPARE(*a.lines[2], line3);
-    QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(a.window.isEmpty());
+    tarvel::testing::checkLinesAnswer(paintLookup(text), line1, line2, line3);
 }
 
 void TestPaint::emptyField()
 {
-    const tarvel::shell::Answer a = paintLookup(QString());
-    QCOMPARE(a.messagesAfter, QStringList{QStringLiteral("Введите значение")});
-    for (const auto &line : a.lines)
-        QCOMPARE(line, std::optional<QString>(QString()));
-    QVERIFY(a.window.isEmpty());
+    tarvel::testing::checkEmptyFieldAnswer(paintLookup(QString()), QStringLiteral("Введите значение"));
 }
 
 QTEST_APPLESS_MAIN(TestPaint)

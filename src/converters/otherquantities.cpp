@@ -10,14 +10,12 @@ namespace tarvel::converters {
 const QuantityPair &quantityPair(int row)
 {
     static const QuantityPair pairs[quantityPairCount] = {
-        {QStringLiteral("Label2"), QStringLiteral("Дж"), QStringLiteral("Label3"), QStringLiteral("Кал"), false},
-        {QStringLiteral("Label4"), QStringLiteral(" Л. С."), QStringLiteral("Label5"), QStringLiteral("кВт"), false},
-        {QStringLiteral("Label6"), QStringLiteral("км/ч"), QStringLiteral("Label7"), QStringLiteral("м/с"), false},
-        {QStringLiteral("Label8"), QStringLiteral("мм вод. ст."), QStringLiteral("Label9"), QStringLiteral("Па"), false},
-        {QStringLiteral("Label10"), QStringLiteral("мм рт. ст."), QStringLiteral("Label11"), QStringLiteral("Па"),
-         false},
-        {QStringLiteral("Label12"), QStringLiteral("Градусы F"), QStringLiteral("Label13"), QStringLiteral("Градусы С"),
-         true},
+        {QStringLiteral("Дж"), QStringLiteral("Кал"), false},
+        {QStringLiteral(" Л. С."), QStringLiteral("кВт"), false},
+        {QStringLiteral("км/ч"), QStringLiteral("м/с"), false},
+        {QStringLiteral("мм вод. ст."), QStringLiteral("Па"), false},
+        {QStringLiteral("мм рт. ст."), QStringLiteral("Па"), false},
+        {QStringLiteral("Градусы F"), QStringLiteral("Градусы С"), true},
     };
     Q_ASSERT(row >= 1 && row <= quantityPairCount);
     return pairs[row - 1];

@@ -9,9 +9,7 @@ namespace tarvel::converters {
 
 struct QuantityPair
 {
-    QString leftLabelName;
     QString leftCaption;
-    QString rightLabelName;
     QString rightCaption;
     bool temperature; // a typed 0 is a real temperature, not "nothing typed"
 };

@@ -55,9 +55,10 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
         const int top = firstRowTop + (row - 1) * rowStep;
         // Only the temperature captions sit on a filled background.
         const QColor labelBackground = pair.temperature ? shell::colors::darkBlue : QColor();
-        addLabel(pair.leftLabelName, pair.leftCaption, tw(place.leftLabelLeft, top, place.leftLabelWidth, 375), unitFont,
+        // The captions of row r are Label(2r) and Label(2r + 1).
+        addLabel(QStringLiteral("Label%1").arg(2 * row), pair.leftCaption, tw(place.leftLabelLeft, top, place.leftLabelWidth, 375), unitFont,
                  shell::colors::yellow, labelBackground, Qt::AlignRight | Qt::AlignVCenter);
-        addLabel(pair.rightLabelName, pair.rightCaption, tw(3720, top, 1815, 375), unitFont, shell::colors::yellow,
+        addLabel(QStringLiteral("Label%1").arg(2 * row + 1), pair.rightCaption, tw(3720, top, 1815, 375), unitFont, shell::colors::yellow,
                  labelBackground, Qt::AlignLeft | Qt::AlignVCenter);
 
         for (int side = 0; side < 2; ++side) {

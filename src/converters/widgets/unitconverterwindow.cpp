@@ -2,6 +2,7 @@
 
 #include "converters/units.h"
 #include "converters/widgets/arrows.h"
+#include "converters/widgets/unitplaces.h"
 #include "converters/widgets/wrapcheckbox.h"
 #include "shell/numbers.h"
 #include "shell/widgets/messagebox.h"
@@ -20,7 +21,7 @@ const QColor disabledText{128, 128, 128};
 }
 
 UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &family)
-    : shell::Form(owner, family.formName, family.caption, 5790, family.heightTwips), family(family)
+    : shell::Form(owner, family.formName, family.caption, 5790, placesOf(family).heightTwips), family(family)
 {
     t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375), shell::programFont(shell::FontFace::TimesNewRoman, 12, false),
                      shell::colors::inputBlue);
@@ -30,7 +31,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
                   Qt::AlignRight | Qt::AlignTop);
     addLabel(QStringLiteral("Label1"), QStringLiteral(">>>"), tw(2520, 720, 735, 255), unitFont, shell::colors::cyan,
              shell::colors::darkBlue, Qt::AlignHCenter | Qt::AlignTop);
-    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, family.m3HeightTwips), unitFont, shell::colors::cyan,
+    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, placesOf(family).m3HeightTwips), unitFont, shell::colors::cyan,
                   shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
 
     // The arrow stands over the ">>>" it shares its place with.
@@ -46,11 +47,12 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     const QFont boxFont = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
     for (int i = 0; i < family.units.size(); ++i) {
         const Unit &u = family.units[i];
+        const UnitPlace &place = placesOf(family).units[i];
         auto *box = new WrapCheckBox(u.caption, this);
         box->setObjectName(QStringLiteral("Check%1").arg(i + 1));
-        box->setGeometry(tw(u.column == Column::Left ? leftColumnTwips : rightColumnTwips, u.topTwips, 2655, 375));
+        box->setGeometry(tw(place.column == Column::Left ? leftColumnTwips : rightColumnTwips, place.topTwips, 2655, 375));
         box->setFont(boxFont);
-        if (isGreyRow(u.topTwips))
+        if (isGreyRow(place.topTwips))
             shell::setColors(box, shell::colors::darkBlue, shell::colors::lightGrey);
         else
             shell::setColors(box, shell::colors::black, shell::colors::teal);
@@ -65,7 +67,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     }
 
     QPushButton *command1 = addButton(QStringLiteral("Command1"), QStringLiteral("Перевод "),
-                                      tw(240, family.buttonTopTwips, 5295, 495), shell::programFont(shell::FontFace::Arial, 9.75, true));
+                                      tw(240, placesOf(family).buttonTopTwips, 5295, 495), shell::programFont(shell::FontFace::Arial, 9.75, true));
     connect(command1, &QPushButton::clicked, this, &UnitConverterWindow::convertAmount);
 
     timer1 = new QTimer(this);

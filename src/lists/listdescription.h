@@ -50,7 +50,7 @@ struct ListSource
 // The button that swaps between the two orders.
 struct SortButton
 {
-    Place place;  // a null place: the window has no sort button
+    Place place{};  // a null place: the window has no sort button
     const char16_t *captions[2] = {nullptr, nullptr};  // with the flag at 0, and at 1
     // The button comes before the list in tab order, and so has the focus at opening.
     bool firstInTabOrder = false;
@@ -61,18 +61,18 @@ struct SortButton
 // A button that closes the window and opens another in its place.
 struct SwitchButton
 {
-    const char16_t *name;     // object name ("Command2")
-    const char16_t *caption;
-    Place place;
-    const char16_t *opens;    // object name of the window that takes this one's place
+    const char16_t *name{};     // object name ("Command2")
+    const char16_t *caption{};
+    Place place{};
+    const char16_t *opens{};    // object name of the window that takes this one's place
 };
 
 // A fixed label (a legend): yellow on dark blue, MS Sans Serif bold.
 struct FixedLabel
 {
-    const char16_t *name;
-    const char16_t *text;
-    Place place;
+    const char16_t *name{};
+    const char16_t *text{};
+    Place place{};
     qreal pointSize = 8.25;
 };
 
@@ -80,7 +80,7 @@ struct FixedLabel
 // text of the list's edit line, exactly and case-sensitively; the first equal row wins.
 struct PreviewRow
 {
-    const char16_t *key;
+    const char16_t *key{};
     const char16_t *picture = nullptr;        // into Picture1 (relative name)
     const char16_t *secondPicture = nullptr;  // into Picture2; null empties it
     const char16_t *text = nullptr;           // into the explanation box; null empties it
@@ -95,15 +95,15 @@ struct Preview
     // The table; null: the window has no preview timer.
     std::span<const PreviewRow> (*rows)() = nullptr;
     // Picture boxes (`Picture1`, `Picture2`), each taking the size of its picture.
-    Place picture;
-    Place secondPicture;
+    Place picture{};
+    Place secondPicture{};
     bool whitePictures = false;            // white boxes instead of dark blue ones
     const char16_t *placeholder = nullptr;  // the picture Picture1 shows at opening
     // `Label1` as an explanation box: navy text on white, single border.
-    Place text;
+    Place text{};
     // `Label1` as a colour sample: white at opening, single border, centred yellow
     // text in MS Sans Serif 24 bold; it reads "N/A" whenever its colour is pure black.
-    Place sample;
+    Place sample{};
 };
 
 // What the window does to the main window.
@@ -118,7 +118,7 @@ struct MainWindowActions
 
 struct ListDescription
 {
-    const char16_t *name;  // object name of the window ("index")
+    const char16_t *name{};  // object name of the window ("index")
     // The caption; or a function giving it at every load (the chosen oblast's name).
     const char16_t *caption = nullptr;
     QString (*chosenCaption)() = nullptr;
@@ -127,17 +127,17 @@ struct ListDescription
     // The platform's mouse pointer instead of the program's own.
     bool systemPointer = false;
 
-    Place list;  // the list control Combo1
+    Place list{};  // the list control Combo1
     // The list text in the system's window-text colour instead of dark blue.
     bool plainListText = false;
-    ListSource source;
-    SortButton sortButton;
-    std::span<const SwitchButton> switches;
-    std::span<const FixedLabel> labels;
-    Preview preview;
+    ListSource source{};
+    SortButton sortButton{};
+    std::span<const SwitchButton> switches{};
+    std::span<const FixedLabel> labels{};
+    Preview preview{};
     // The saved input the window takes over and replays into its list as typing.
     SavedInput replay = SavedInput::None;
-    MainWindowActions mainWindow;
+    MainWindowActions mainWindow{};
 };
 
 } // namespace tarvel::lists

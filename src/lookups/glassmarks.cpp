@@ -1,5 +1,7 @@
 #include "lookups/glassmarks.h"
 
+#include "shell/texts.h"
+
 namespace tarvel::lookups {
 
 using namespace shell;
@@ -59,8 +61,8 @@ shell::Answer glassLookup(const QString &text)
         return a;
     }
     for (const GlassMark &m : marks) {
-        if (m.key == text)
-            return allLines(m.country.toString());
+        if (text == QStringView(m.key))
+            return allLines(shell::text(m.country));
     }
     return allLines(notFoundText());
 }

@@ -1,5 +1,7 @@
 #include "lookups/manufacturers.h"
 
+#include "shell/texts.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -120,8 +122,8 @@ const QHash<QString, QStringList> &makersByPrefix()
     static const QHash<QString, QStringList> index = [] {
         QHash<QString, QStringList> h;
         for (const MakerPrefixes &row : makers) {
-            for (QStringView prefix : row.prefixes.split(u','))
-                h[prefix.trimmed().toString()].append(row.maker.toString());
+            for (QStringView prefix : QStringView(row.prefixes).split(u','))
+                h[prefix.trimmed().toString()].append(shell::text(row.maker));
         }
         for (QStringList &names : h)
             std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
@@ -163,8 +165,8 @@ QStringList manufacturerListEntries()
 {
     QStringList entries;
     for (const MakerPrefixes &row : makers) {
-        for (QStringView prefix : row.prefixes.split(u','))
-            entries.append(entry(prefix.trimmed().toString(), row.maker.toString()));
+        for (QStringView prefix : QStringView(row.prefixes).split(u','))
+            entries.append(entry(prefix.trimmed().toString(), shell::text(row.maker)));
     }
     return entries;
 }
@@ -177,8 +179,8 @@ shell::Answer manufacturerLookup(const QString &text)
         return a;
     }
     for (const CrowdedPrefix &c : crowded) {
-        if (c.prefix == text)
-            return allLines(c.lines[0].toString(), c.lines[1].toString(), c.lines[2].toString());
+        if (text == QStringView(c.prefix))
+            return allLines(shell::text(c.lines[0]), shell::text(c.lines[1]), shell::text(c.lines[2]));
     }
     const QStringList names = makersOf(text);
     if (names.isEmpty())

@@ -13,15 +13,15 @@ namespace tarvel::lookups {
 // One maker and every prefix it uses, the prefixes written "A, AM, AMPAL".
 struct MakerPrefixes
 {
-    QStringView maker;
-    QStringView prefixes;
+    const char16_t *maker;
+    const char16_t *prefixes;
 };
 
 // A prefix with more makers than lines: two names share a line.
 struct CrowdedPrefix
 {
-    QStringView prefix;
-    QStringView lines[3];
+    const char16_t *prefix;
+    const char16_t *lines[3];
 };
 
 std::span<const MakerPrefixes> makerTable();

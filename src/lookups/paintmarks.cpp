@@ -1,5 +1,7 @@
 #include "lookups/paintmarks.h"
 
+#include "shell/texts.h"
+
 namespace tarvel::lookups {
 
 using namespace shell;
@@ -82,8 +84,8 @@ shell::Answer paintLookup(const QString &text)
         return a;
     }
     for (const PaintMark &m : marks) {
-        if (m.key == text)
-            return allLines(m.lines[0].toString(), m.lines[1].toString(), m.lines[2].toString());
+        if (text == QStringView(m.key))
+            return allLines(shell::text(m.lines[0]), shell::text(m.lines[1]), shell::text(m.lines[2]));
     }
     return allLines(notFoundText());
 }

@@ -22,13 +22,13 @@ void TestGlass::tableShape()
     QSet<int> numbers;
     for (const GlassMark &m : glassMarks()) {
         bool ok = false;
-        const int n = m.key.toInt(&ok);
+        const int n = QStringView(m.key).toInt(&ok);
         QVERIFY(ok);
         // The key is the number's plain text: no sign, blank or leading zero.
-        QCOMPARE(m.key, QString::number(n));
+        QCOMPARE(QString::fromUtf16(m.key), QString::number(n));
         QVERIFY(!numbers.contains(n));
         numbers.insert(n);
-        QVERIFY2(m.country.startsWith(m.key), qPrintable(m.country.toString()));
+        QVERIFY2(QStringView(m.country).startsWith(QStringView(m.key)), qPrintable(QString::fromUtf16(m.country)));
     }
     QSet<int> missing;
     for (int n = 1; n <= 43; ++n) {

@@ -50,7 +50,7 @@ void TestManufacturers::crowdedLinesNameEveryMakerInOrder()
 {
     QSet<QString> crowded;
     for (const CrowdedPrefix &c : crowdedPrefixes()) {
-        const QString prefix = c.prefix.toString();
+        const QString prefix = QString::fromUtf16(c.prefix);
         crowded.insert(prefix);
         QStringList named;
         for (QStringView line : c.lines) {

@@ -23,7 +23,7 @@ void TestPaint::tableShape()
     int withSecond = 0;
     int withThird = 0;
     for (const PaintMark &m : paintMarks()) {
-        const QString key = m.key.toString();
+        const QString key = QString::fromUtf16(m.key);
         QVERIFY2(!keys.contains(key), qPrintable(key));
         keys.insert(key);
         QVERIFY(key.size() == 1 || key.size() == 2);
@@ -31,10 +31,10 @@ void TestPaint::tableShape()
         for (QChar c : key)
             QVERIFY2((c >= u'А' && c <= u'Я') || c.isDigit(), qPrintable(key));
         // Line 1 names its own code, whatever follows it.
-        QVERIFY2(m.lines[0].startsWith(key + u' '), qPrintable(m.lines[0].toString()));
-        withSecond += !m.lines[1].isEmpty();
-        withThird += !m.lines[2].isEmpty();
-        QVERIFY(m.lines[2].isEmpty() || !m.lines[1].isEmpty());
+        QVERIFY2(QStringView(m.lines[0]).startsWith(key + u' '), qPrintable(QString::fromUtf16(m.lines[0])));
+        withSecond += !QStringView(m.lines[1]).isEmpty();
+        withThird += !QStringView(m.lines[2]).isEmpty();
+        QVERIFY(QStringView(m.lines[2]).isEmpty() || !QStringView(m.lines[1]).isEmpty());
     }
     // ХС and the nine purpose groups; 8 and 9 end on line 2.
     QCOMPARE(withSecond, 10);

@@ -1,5 +1,7 @@
 #include "converters/otherquantities.h"
 
+#include "shell/texts.h"
+
 #include "converters/units.h"
 #include "shell/numbers.h"
 
@@ -10,12 +12,12 @@ namespace tarvel::converters {
 const QuantityPair &quantityPair(int row)
 {
     static const QuantityPair pairs[quantityPairCount] = {
-        {QStringLiteral("Дж"), QStringLiteral("Кал"), false},
-        {QStringLiteral(" Л. С."), QStringLiteral("кВт"), false},
-        {QStringLiteral("км/ч"), QStringLiteral("м/с"), false},
-        {QStringLiteral("мм вод. ст."), QStringLiteral("Па"), false},
-        {QStringLiteral("мм рт. ст."), QStringLiteral("Па"), false},
-        {QStringLiteral("Градусы F"), QStringLiteral("Градусы С"), true},
+        {u"Дж", u"Кал", false},
+        {u" Л. С.", u"кВт", false},
+        {u"км/ч", u"м/с", false},
+        {u"мм вод. ст.", u"Па", false},
+        {u"мм рт. ст.", u"Па", false},
+        {u"Градусы F", u"Градусы С", true},
     };
     Q_ASSERT(row >= 1 && row <= quantityPairCount);
     return pairs[row - 1];
@@ -58,8 +60,8 @@ OtherConversion convertOther(int button, QStringView typed)
     if (!pair.temperature)
         amount = readAmount(typed);
 
-    return {apply(button, amount.value), toLeft ? pair.rightCaption : pair.leftCaption,
-            toLeft ? pair.leftCaption : pair.rightCaption, amount.resetToOne};
+    return {apply(button, amount.value), shell::text(toLeft ? pair.rightCaption : pair.leftCaption),
+            shell::text(toLeft ? pair.leftCaption : pair.rightCaption), amount.resetToOne};
 }
 
 } // namespace tarvel::converters

@@ -10,14 +10,14 @@ namespace tarvel::converters {
 
 struct Unit
 {
-    QString caption;
+    const char16_t *caption;
     double factor; // one unit in the family's base unit
 };
 
 struct UnitFamily
 {
-    QString formName;
-    QString caption;
+    const char16_t *formName;
+    const char16_t *caption;
     QList<Unit> units; // unit number n is units[n - 1]
 };
 

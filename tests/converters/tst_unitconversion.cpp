@@ -22,7 +22,7 @@ namespace {
 int unitNumber(const UnitFamily &family, const QString &caption)
 {
     for (int i = 0; i < family.units.size(); ++i)
-        if (family.units[i].caption == caption)
+        if (QString::fromUtf16(family.units[i].caption) == caption)
             return i + 1;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "converters/otherquantities.h"
 #include "converters/widgets/arrows.h"
 #include "shell/numbers.h"
+#include "shell/texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,9 +57,9 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
         // Only the temperature captions sit on a filled background.
         const QColor labelBackground = pair.temperature ? shell::colors::darkBlue : QColor();
         // The captions of row r are Label(2r) and Label(2r + 1).
-        addLabel(QStringLiteral("Label%1").arg(2 * row), pair.leftCaption, tw(place.leftLabelLeft, top, place.leftLabelWidth, 375), unitFont,
+        addLabel(QStringLiteral("Label%1").arg(2 * row), shell::text(pair.leftCaption), tw(place.leftLabelLeft, top, place.leftLabelWidth, 375), unitFont,
                  shell::colors::yellow, labelBackground, Qt::AlignRight | Qt::AlignVCenter);
-        addLabel(QStringLiteral("Label%1").arg(2 * row + 1), pair.rightCaption, tw(3720, top, 1815, 375), unitFont, shell::colors::yellow,
+        addLabel(QStringLiteral("Label%1").arg(2 * row + 1), shell::text(pair.rightCaption), tw(3720, top, 1815, 375), unitFont, shell::colors::yellow,
                  labelBackground, Qt::AlignLeft | Qt::AlignVCenter);
 
         for (int side = 0; side < 2; ++side) {

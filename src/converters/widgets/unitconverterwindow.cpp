@@ -5,6 +5,7 @@
 #include "converters/widgets/unitplaces.h"
 #include "converters/widgets/wrapcheckbox.h"
 #include "shell/numbers.h"
+#include "shell/texts.h"
 #include "shell/widgets/messagebox.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@ const QColor disabledText{128, 128, 128};
 }
 
 UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &family)
-    : shell::Form(owner, family.formName, family.caption, 5790, placesOf(family).heightTwips), family(family)
+    : shell::Form(owner, shell::text(family.formName), shell::text(family.caption), 5790, placesOf(family).heightTwips), family(family)
 {
     t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375), shell::programFont(shell::FontFace::TimesNewRoman, 12, false),
                      shell::colors::inputBlue);
@@ -48,7 +49,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     for (int i = 0; i < family.units.size(); ++i) {
         const Unit &u = family.units[i];
         const UnitPlace &place = placesOf(family).units[i];
-        auto *box = new WrapCheckBox(u.caption, this);
+        auto *box = new WrapCheckBox(shell::text(u.caption), this);
         box->setObjectName(QStringLiteral("Check%1").arg(i + 1));
         box->setGeometry(tw(place.column == Column::Left ? leftColumnTwips : rightColumnTwips, place.topTwips, 2655, 375));
         box->setFont(boxFont);
@@ -109,8 +110,8 @@ void UnitConverterWindow::refresh()
 {
     for (QCheckBox *box : boxes)
         box->setEnabled(sel.boxEnabled(box->isChecked()));
-    m2->setText(sel.first() ? family.units[sel.first() - 1].caption : QString());
-    m3->setText(sel.second() ? family.units[sel.second() - 1].caption : QString());
+    m2->setText(sel.first() ? shell::text(family.units[sel.first() - 1].caption) : QString());
+    m3->setText(sel.second() ? shell::text(family.units[sel.second() - 1].caption) : QString());
 }
 
 void UnitConverterWindow::convertAmount()

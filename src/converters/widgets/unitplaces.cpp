@@ -95,11 +95,11 @@ const FamilyPlaces kWeight{
 
 const FamilyPlaces &placesOf(const UnitFamily &family)
 {
-    if (family.formName == QLatin1String("Form5"))
+    if (QStringView(family.formName) == u"Form5")
         return kArea;
-    if (family.formName == QLatin1String("Form6"))
+    if (QStringView(family.formName) == u"Form6")
         return kVolume;
-    if (family.formName == QLatin1String("Form7"))
+    if (QStringView(family.formName) == u"Form7")
         return kWeight;
     return kLength;
 }

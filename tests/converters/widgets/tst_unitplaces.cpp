@@ -44,7 +44,7 @@ void TestUnitPlaces::layoutIsConsistent()
     QFETCH(int, units);
     QFETCH(QString, formName);
 
-    QCOMPARE(family->formName, formName);
+    QCOMPARE(QString::fromUtf16(family->formName), formName);
     QCOMPARE(family->units.size(), units);
     QSet<QString> captions;
     QSet<QPair<int, int>> places;
@@ -53,14 +53,15 @@ void TestUnitPlaces::layoutIsConsistent()
     for (qsizetype i = 0; i < family->units.size(); ++i) {
         const Unit &u = family->units[i];
         const UnitPlace &at = layout.units[i];
-        QVERIFY2(!captions.contains(u.caption), qPrintable(u.caption));
-        captions.insert(u.caption);
+        const QString caption = QString::fromUtf16(u.caption);
+        QVERIFY2(!captions.contains(caption), qPrintable(caption));
+        captions.insert(caption);
         const QPair<int, int> place(int(at.column), at.topTwips);
-        QVERIFY2(!places.contains(place), qPrintable(u.caption));
+        QVERIFY2(!places.contains(place), qPrintable(caption));
         places.insert(place);
         QVERIFY(at.topTwips >= firstRowTopTwips);
         QCOMPARE((at.topTwips - firstRowTopTwips) % rowStepTwips, 0);
-        QVERIFY2(at.topTwips + 375 <= layout.buttonTopTwips, qPrintable(u.caption));
+        QVERIFY2(at.topTwips + 375 <= layout.buttonTopTwips, qPrintable(caption));
         QVERIFY(u.factor > 0 && std::isfinite(u.factor));
     }
     QVERIFY(layout.buttonTopTwips + 495 <= layout.heightTwips);
@@ -87,7 +88,7 @@ void TestUnitPlaces::areaBoxesStandAlphabetically()
     };
     QList<Box> onScreen;
     for (qsizetype i = 0; i < areaUnits().units.size(); ++i)
-        onScreen.append({areaUnits().units[i].caption, placesOf(areaUnits()).units[i].column,
+        onScreen.append({QString::fromUtf16(areaUnits().units[i].caption), placesOf(areaUnits()).units[i].column,
                          placesOf(areaUnits()).units[i].topTwips});
     std::sort(onScreen.begin(), onScreen.end(), [](const Box &a, const Box &b) {
         return std::pair(a.column == Column::Right, a.topTwips) < std::pair(b.column == Column::Right, b.topTwips);

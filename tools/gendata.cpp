@@ -273,7 +273,7 @@ std::optional<QByteArray> buildList(const QString &sourceDir, const ListTarget &
         else if (lineOfItem.contains(item))
             fault = QStringLiteral("already on line %1").arg(lineOfItem.value(item));
         bool encodable = true;
-        tarvel::toCp1251(item, &encodable);
+        tarvel::data::toCp1251(item, &encodable);
         if (fault.isEmpty() && !encodable)
             fault = QStringLiteral("a letter Windows-1251 lacks");
         if (!fault.isEmpty()) {
@@ -290,13 +290,13 @@ std::optional<QByteArray> buildList(const QString &sourceDir, const ListTarget &
         complain(path, 0, QStringLiteral("no entries"));
         return std::nullopt;
     }
-    tarvel::sortEntries(items);
+    tarvel::lists::sortEntries(items);
     QByteArray out;
     for (const QString &item : std::as_const(items)) {
         const bool quote = item.back().isSpace();
         if (quote)
             out += '"';
-        out += tarvel::toCp1251(item);
+        out += tarvel::data::toCp1251(item);
         if (quote)
             out += '"';
         out += "\r\n";

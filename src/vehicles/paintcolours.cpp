@@ -3,7 +3,7 @@
 // sample colour.
 #include "vehicles/paintcolours.h"
 
-#include <QHash>
+#include <vector>
 
 namespace tarvel::vehicles {
 
@@ -221,22 +221,6 @@ const PaintColour kColours[] = {
     {u"Яшма: темно-вишневый-140", {64, 31, 36}},
 };
 
-// Both keys of every row, built on first use. No key occurs twice.
-const QHash<QString, Rgb> &colourIndex()
-{
-    static const QHash<QString, Rgb> index = [] {
-        QHash<QString, Rgb> h;
-        h.reserve(2 * qsizetype(std::size(kColours)));
-        for (const PaintColour &row : kColours) {
-            const QString key = QString::fromUtf16(row.key);
-            h.insert(key, row.colour);
-            h.insert(codeFirstKey(key), row.colour);
-        }
-        return h;
-    }();
-    return index;
-}
-
 } // namespace
 
 std::span<const PaintColour> paintColours()
@@ -256,19 +240,29 @@ QString codeFirstKey(QStringView nameFirstKey)
     return key.mid(dash + 1).toString() + u'-' + key.first(dash).toString();
 }
 
-std::optional<Rgb> paintColourFor(QStringView text)
+std::span<const lists::PreviewRow> paintPreviewRows()
 {
-    const auto &index = colourIndex();
-    const auto it = index.constFind(text.toString());
-    if (it == index.cend())
-        return std::nullopt;
-    return *it;
-}
-
-Sample nextSample(QStringView text, Rgb shown)
-{
-    const Rgb colour = paintColourFor(text).value_or(shown);
-    return {colour, colour.isNoColour() ? QStringLiteral("N/A") : QString()};
+    // The code-first keys are made once and kept for the life of the program, since the
+    // rows point into them.
+    struct Table
+    {
+        std::vector<QString> codeFirst;
+        std::vector<lists::PreviewRow> rows;
+    };
+    static const Table table = [] {
+        Table t;
+        t.codeFirst.reserve(std::size(kColours));
+        for (const PaintColour &row : kColours)
+            t.codeFirst.push_back(codeFirstKey(QStringView(row.key)));
+        const auto rgb = [](Rgb c) { return (int(c.red) << 16) | (int(c.green) << 8) | int(c.blue); };
+        for (const PaintColour &row : kColours)
+            t.rows.push_back({.key = row.key, .colour = rgb(row.colour)});
+        for (size_t i = 0; i < std::size(kColours); ++i)
+            t.rows.push_back({.key = reinterpret_cast<const char16_t *>(t.codeFirst[i].utf16()),
+                              .colour = rgb(kColours[i].colour)});
+        return t;
+    }();
+    return table.rows;
 }
 
 } // namespace tarvel::vehicles

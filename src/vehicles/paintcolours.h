@@ -1,11 +1,12 @@
 #pragma once
 // Sample colours of the VAZ factory paints, keyed by the texts of the paint list.
 
+#include "lists/listdescription.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 namespace tarvel::vehicles {
@@ -33,18 +34,8 @@ std::span<const PaintColour> paintColours();
 // the last "-", "-", the text before it.
 QString codeFirstKey(QStringView nameFirstKey);
 
-// The colour whose name-first or code-first key equals text exactly (whole text, letter
-// case and blanks counted); nothing when no key does.
-std::optional<Rgb> paintColourFor(QStringView text);
-
-// What the colour sample shows after one look at the list's text: the colour of the
-// matching key, or the colour it showed before when no key matches; the caption is
-// "N/A" exactly when that colour is black, and empty otherwise.
-struct Sample
-{
-    Rgb colour;
-    QString caption;
-};
-Sample nextSample(QStringView text, Rgb shown);
+// The preview table of the paint list window: every row's name-first key, then every
+// row's code-first key, each with the row's colour as 0xRRGGBB.
+std::span<const lists::PreviewRow> paintPreviewRows();
 
 } // namespace tarvel::vehicles

@@ -13,7 +13,7 @@
 
 using namespace tarvel::vehicles;
 
-Q_DECLARE_METATYPE(std::optional<Rgb>)
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -33,6 +33,15 @@ QStringList nameFirstKeys()
     return keys;
 }
 
+// The colour of the first row whose key equals the text, as the window's preview finds it.
+std::optional<int> colourFor(const QString &text)
+{
+    for (const tarvel::lists::PreviewRow &row : paintPreviewRows())
+        if (text == QStringView(row.key))
+            return row.colour;
+    return std::nullopt;
+}
+
 } // namespace
 
 class TestPaintColours : public QObject
@@ -42,9 +51,9 @@ private slots:
     void table();
     void codeFirstKey_data();
     void codeFirstKey();
+    void previewRows();
     void colourFor_data();
     void colourFor();
-    void sampleSequence();
     void shippedListHoldsEveryKey();
     void generatorKeepsTrailingBlanks();
     void generatorRefusesFaultyItems_data();
@@ -90,65 +99,53 @@ void TestPaintColours::codeFirstKey()
     QCOMPARE(tarvel::vehicles::codeFirstKey(key), codeFirst);
 }
 
+// Both keys of every row, and nothing else; no key twice, so no row hides another.
+void TestPaintColours::previewRows()
+{
+    const auto rows = paintPreviewRows();
+    QCOMPARE(rows.size(), std::size_t(2 * 209));
+    QSet<QString> keys;
+    for (const auto &row : rows)
+        keys.insert(QString::fromUtf16(row.key));
+    QCOMPARE(keys.size(), 2 * 209);
+    for (size_t i = 0; i < 209; ++i) {
+        const PaintColour &c = paintColours()[i];
+        QCOMPARE(QString::fromUtf16(rows[i].key), QString::fromUtf16(c.key));
+        QCOMPARE(QString::fromUtf16(rows[209 + i].key), tarvel::vehicles::codeFirstKey(QString::fromUtf16(c.key)));
+        const int rgb = (c.colour.red << 16) | (c.colour.green << 8) | c.colour.blue;
+        QCOMPARE(rows[i].colour, rgb);
+        QCOMPARE(rows[209 + i].colour, rgb);
+        QVERIFY(!rows[i].picture && !rows[i].text);
+    }
+}
+
 void TestPaintColours::colourFor_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<std::optional<Rgb>>("colour");
-    const std::optional<Rgb> none;
-    QTest::newRow("name first") << "Абрикос: серебристо-абрикосовый-102: M" << std::optional(Rgb{204, 102, 51});
-    QTest::newRow("code first") << "102: M-Абрикос: серебристо-абрикосовый" << std::optional(Rgb{204, 102, 51});
-    QTest::newRow("no sample colour") << "Аквамарин: зеленый металлик-461" << std::optional(Rgb{0, 0, 0});
-    QTest::newRow("Черный-601 is not black") << "Черный-601" << std::optional(Rgb{4, 0, 1});
-    QTest::newRow("N/A in the key, real colour") << "Калина-104: N/A" << std::optional(Rgb{156, 53, 35});
-    QTest::newRow("key with its blanks") << "Вереск: серо-зеленый-351   " << std::optional(Rgb{0, 0, 0});
+    QTest::addColumn<std::optional<int>>("colour");
+    const std::optional<int> none;
+    QTest::newRow("name first") << "Абрикос: серебристо-абрикосовый-102: M" << std::optional(0xCC6633);
+    QTest::newRow("code first") << "102: M-Абрикос: серебристо-абрикосовый" << std::optional(0xCC6633);
+    QTest::newRow("no sample colour") << "Аквамарин: зеленый металлик-461" << std::optional(0);
+    QTest::newRow("Черный-601 is not black") << "Черный-601" << std::optional(0x040001);
+    QTest::newRow("N/A in the key, real colour") << "Калина-104: N/A" << std::optional(0x9C3523);
+    QTest::newRow("key with its blanks") << "Вереск: серо-зеленый-351   " << std::optional(0);
     QTest::newRow("key without its blanks") << "Вереск: серо-зеленый-351" << none;
-    QTest::newRow("code-first without blanks") << "351-Вереск: серо-зеленый" << std::optional(Rgb{0, 0, 0});
+    QTest::newRow("code-first without blanks") << "351-Вереск: серо-зеленый" << std::optional(0);
     QTest::newRow("blank added") << "Белый-201 " << none;
     QTest::newRow("letter case") << "белый-201" << none;
     QTest::newRow("prefix of a key") << "Белый-20" << none;
     QTest::newRow("swapped twice") << "Белый-201-201" << none;
     QTest::newRow("empty") << "" << none;
-    QTest::newRow("last row") << "Яшма: темно-вишневый-140" << std::optional(Rgb{64, 31, 36});
-    QTest::newRow("four-digit code") << "1021-Лотос" << std::optional(Rgb{0, 0, 0});
+    QTest::newRow("last row") << "Яшма: темно-вишневый-140" << std::optional(0x401F24);
+    QTest::newRow("four-digit code") << "1021-Лотос" << std::optional(0);
 }
 
 void TestPaintColours::colourFor()
 {
     QFETCH(QString, text);
-    QFETCH(std::optional<Rgb>, colour);
-    const auto got = paintColourFor(text);
-    QCOMPARE(got.has_value(), colour.has_value());
-    if (colour)
-        QVERIFY(*got == *colour);
-}
-
-// The sample through a sequence of texts, as the timer would see them one tick after another.
-void TestPaintColours::sampleSequence()
-{
-    struct Step
-    {
-        const char16_t *text;
-        Rgb colour;
-        const char *caption;
-    };
-    const Rgb white{255, 255, 255};
-    const Step steps[] = {
-        {u"", white, ""},                                          // nothing chosen yet
-        {u"Аб", white, ""},                                        // typing, no key
-        {u"Аквамарин: зеленый металлик-461", {0, 0, 0}, "N/A"},    // paint without a colour
-        {u"Аквамарин: зеленый", {0, 0, 0}, "N/A"},                 // no key: black and N/A stay
-        {u"Черный-601", {4, 0, 1}, ""},                            // nearly black is a colour
-        {u"Калина-104: N/A", {156, 53, 35}, ""},                  // N/A in the text means nothing
-        {u"нет такой краски", {156, 53, 35}, ""},                 // no key: colour stays, no caption
-        {u"351-Вереск: серо-зеленый", {0, 0, 0}, "N/A"},
-    };
-    Rgb shown = white;
-    for (const Step &step : steps) {
-        const Sample s = nextSample(QStringView(step.text), shown);
-        QVERIFY2(s.colour == step.colour, qPrintable(QString::fromUtf16(step.text)));
-        QCOMPARE(s.caption, QString::fromLatin1(step.caption));
-        shown = s.colour;
-    }
+    QFETCH(std::optional<int>, colour);
+    QCOMPARE(::colourFor(text), colour);
 }
 
 // vazcolor.tdb, read with the program's reader, lists exactly the colour table's keys.
@@ -160,7 +157,7 @@ void TestPaintColours::shippedListHoldsEveryKey()
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QVERIFY2(!bytes.contains("\xD0\x90") && !bytes.contains("\xD0\xBE"), "looks like UTF-8, not Windows-1251");
     bool unterminated = true;
-    QStringList items = tarvel::splitItems(bytes, &unterminated);
+    QStringList items = tarvel::data::splitItems(bytes, &unterminated);
     QVERIFY(!unterminated);
     QCOMPARE(items.size(), 209);
     QStringList keys = nameFirstKeys();
@@ -179,7 +176,7 @@ void TestPaintColours::generatorKeepsTrailingBlanks()
     QVERIFY2(gen.exitStatus() == QProcess::NormalExit && gen.exitCode() == 0, gen.readAllStandardError().constData());
     const QByteArray made = readBytes(out.filePath(QStringLiteral("vazcolor.tdb")));
     QCOMPARE(made, readBytes(kDataDir + QStringLiteral("/vazcolor.tdb")));
-    QVERIFY(made.contains(tarvel::toCp1251(u"\r\n\"Черный-603  \"\r\n")));
+    QVERIFY(made.contains(tarvel::data::toCp1251(u"\r\n\"Черный-603  \"\r\n")));
 }
 
 void TestPaintColours::generatorRefusesFaultyItems_data()

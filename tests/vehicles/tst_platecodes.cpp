@@ -35,6 +35,7 @@ private slots:
     void storedTexts();
     void diplomaticTrailingBlanks();
     void outsideTheGroups();
+    void chosenGroup();
 };
 
 void TestPlateCodes::groups_data()
@@ -227,6 +228,23 @@ void TestPlateCodes::outsideTheGroups()
     QVERIFY(!plateGroup(7));
     QVERIFY(plateEntries(7, 0).isEmpty());
     QCOMPARE(plateGroups().size(), std::size_t(6));
+}
+
+// The group picked last decides what the list shows; a number outside 1..6 changes nothing.
+void TestPlateCodes::chosenGroup()
+{
+    QCOMPARE(currentPlateGroup(), 1);
+    QCOMPARE(chosenPlatesByCode().first(), QStringLiteral("01-Республика Адыгея"));
+    setCurrentPlateGroup(4);
+    QCOMPARE(chosenPlateCaption(), QStringLiteral("Коды регионов Беларусии"));
+    QCOMPARE(chosenPlatePicture(), QStringLiteral("\\nbn.gif"));
+    QCOMPARE(chosenPlatesByValue(), plateEntries(4, 1));
+    setCurrentPlateGroup(0);
+    QCOMPARE(currentPlateGroup(), 4);
+    setCurrentPlateGroup(7);
+    QCOMPARE(currentPlateGroup(), 4);
+    QCOMPARE(chosenPlatesByCode(), plateEntries(4, 0));
+    setCurrentPlateGroup(1);
 }
 
 QTEST_APPLESS_MAIN(TestPlateCodes)

@@ -8,6 +8,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Тарвел"));
+    // Ties the windows to the installed menu entry (task bar grouping, Wayland's icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarvel"));
     QApplication::setWindowIcon(tarvel::programIcon());
     tarvel::MainWindow w;
     w.show();

@@ -3,6 +3,8 @@
 // and irregular spellings are deliberate.
 #include "directories/tables.h"
 
+#include "data/shippedfiles.h"
+
 namespace tarvel::directories {
 
 namespace {
@@ -949,13 +951,13 @@ const char16_t *const kTimeList[] = {
 // with its own file; the buttons keep their historical names, so Command4 sits below
 // Command6.
 const Oblast kOblasts[] = {
-    {1, "Command1", 240, u"\\t1.tdb", u"Ленинградская область"},
-    {2, "Command2", 600, u"\\t2.tdb", u"Московская область"},
-    {3, "Command3", 960, u"\\t3.tdb", u"Нижегородская область"},
-    {4, "Command5", 1320, u"\\t4.tdb", u"Самарская область"},
-    {6, "Command6", 1680, u"\\t6.tdb", u"Саратовская область"},
-    {5, "Command4", 2040, u"\\t5.tdb", u"Свердловская область"},
-    {7, "Command7", 2400, u"\\t7.tdb", u"Ростовская область"},
+    {1, "Command1", 240, data::names::oblastCodes[0], u"Ленинградская область"},
+    {2, "Command2", 600, data::names::oblastCodes[1], u"Московская область"},
+    {3, "Command3", 960, data::names::oblastCodes[2], u"Нижегородская область"},
+    {4, "Command5", 1320, data::names::oblastCodes[3], u"Самарская область"},
+    {6, "Command6", 1680, data::names::oblastCodes[5], u"Саратовская область"},
+    {5, "Command4", 2040, data::names::oblastCodes[4], u"Свердловская область"},
+    {7, "Command7", 2400, data::names::oblastCodes[6], u"Ростовская область"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "directories/widgets/directorywindows.h"
 
+#include "data/shippedfiles.h"
 #include "data/tdbreader.h"
 #include "directories/lookups.h"
 #include "directories/postal.h"
@@ -17,7 +18,7 @@ const QString kLoading = QStringLiteral("Идет загрузка базы");
 
 QString localityFileName()
 {
-    return QStringLiteral("\\telcod.tdb");
+    return QString::fromUtf16(data::names::localityCodes);
 }
 
 void showLines(MainWindow *w, const ResultLines &lines)

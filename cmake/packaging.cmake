@@ -140,3 +140,7 @@ if(TARVEL_WEB_ADDRESS)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARVEL_WEB_ADDRESS}")
 endif()
 include(CPack)
+
+# The screenshots named in the AppStream metadata (see packaging/screenshots/screenshots.cpp).
+add_executable(tarvel-screenshots EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/packaging/screenshots/screenshots.cpp)
+target_link_libraries(tarvel-screenshots PRIVATE tarvelwidgets)

@@ -20,13 +20,4 @@ QStringList shippedFiles()
     return all;
 }
 
-QString folderRelative(const QString &name)
-{
-    QString relative = name;
-    relative.replace(u'\\', u'/');
-    while (relative.startsWith(u'/'))
-        relative.remove(0, 1);
-    return relative;
-}
-
 } // namespace tarvel::data

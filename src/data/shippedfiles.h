@@ -22,7 +22,4 @@ inline constexpr const char16_t *oblastCodes[] = {u"\\t1.tdb", u"\\t2.tdb", u"\\
 // program writes it ("\index.tdb", "\FLAGI\Австрия.JPG").
 QStringList shippedFiles();
 
-// The same name relative to the data folder with forward slashes ("FLAGI/Австрия.JPG").
-QString folderRelative(const QString &name);
-
 } // namespace tarvel::data

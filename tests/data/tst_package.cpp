@@ -132,10 +132,11 @@ void TestPackage::layout()
     QVERIFY2(!bin.symLinkTarget().isEmpty() && QFileInfo(bin.symLinkTarget()).isExecutable(),
              qPrintable(bin.symLinkTarget()));
     QCOMPARE(dataFolder, QDir(root + QStringLiteral("/usr/lib/tarvel")).canonicalPath());
-    const QString firstData = tarvel::data::folderRelative(tarvel::data::shippedFiles().value(0));
-    QVERIFY(!firstData.isEmpty());
-    QCOMPARE(QFileInfo(dataFolder + u'/' + firstData).canonicalFilePath(),
-             QDir(root + QStringLiteral("/usr/share/tarvel")).canonicalPath() + u'/' + firstData);
+    QString first = tarvel::data::shippedFiles().value(0);
+    first.replace(u'\\', u'/');
+    QVERIFY(first.startsWith(u'/'));
+    QCOMPARE(QFileInfo(dataFolder + first).canonicalFilePath(),
+             QDir(root + QStringLiteral("/usr/share/tarvel")).canonicalPath() + first);
 }
 
 void TestPackage::shippedFilesInstalled_data()
@@ -151,13 +152,17 @@ void TestPackage::shippedFilesInstalled()
 {
     QFETCH(QString, name);
     // Found the way the installed program finds it, with the same bytes as in data/.
-    tarvel::data::setFolder(dataFolder);
-    const QString installed = tarvel::data::dataPath(name);
-    tarvel::data::setFolder(QString());
+    const auto found = [&name](const QString &folder) {
+        tarvel::data::setFolder(folder);
+        const QString path = tarvel::data::dataPath(name);
+        tarvel::data::setFolder(QString());
+        return path;
+    };
+    const QString installed = found(dataFolder);
     QVERIFY2(QFileInfo(installed).isFile(), qPrintable(installed + QStringLiteral(" is missing")));
     const QByteArray shipped = readBytes(installed);
     QVERIFY(!shipped.isEmpty());
-    QCOMPARE(shipped, readBytes(QStringLiteral(TARVEL_SOURCE_DIR "/data/") + tarvel::data::folderRelative(name)));
+    QCOMPARE(shipped, readBytes(found(QStringLiteral(TARVEL_SOURCE_DIR "/data"))));
 }
 
 void TestPackage::desktopEntryAndMetadata()

@@ -99,7 +99,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright DESTINATION ${TARVEL_DOC_D
 
 # Debian wants the changelog and the manual page compressed, without a time stamp.
 configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
-foreach(doc changelog tarvel.1)
+foreach(doc changelog tarvel.1 tarvel.ru.1)
   if(doc STREQUAL "changelog")
     set(in ${CMAKE_BINARY_DIR}/packaging/changelog)
   else()
@@ -113,6 +113,7 @@ endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${TARVEL_DOC_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvel.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 RENAME tarvel.1.gz)
 
 # cpack -G DEB: the library dependencies come from dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+#include "program.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 
@@ -10,8 +11,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Тарвел"));
     // Ties the windows to the installed menu entry (task bar grouping, Wayland's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral("tarvel"));
-    QApplication::setWindowIcon(tarvel::programIcon());
-    tarvel::MainWindow w;
+    QApplication::setWindowIcon(tarvel::shell::programIcon());
+    // Every subsystem's rows go to the main window; no window is built before it is opened.
+    tarvel::shell::MainWindow w(tarvel::programCommands());
     w.show();
     w.input()->setFocus();
     return app.exec();

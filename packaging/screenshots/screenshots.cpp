@@ -7,7 +7,7 @@
 // main.png: the main window after a barcode lookup; postal.png: the postal-code list.
 // Publish both under <web address>/screenshots/ (see TARVEL_WEB_ADDRESS).
 
-#include "shell/widgets/look.h"
+#include "program.h"
 #include "shell/widgets/mainwindow.h"
 
 #include <QAbstractButton>
@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
     const QDir out(QString::fromLocal8Bit(argv[1]));
     bool ok = true;
 
-    tarvel::MainWindow w;
+    tarvel::shell::MainWindow w(tarvel::programCommands());
     w.show();
     w.input()->setText(QStringLiteral("4607001771555"));
     if (auto *country = w.findChild<QAbstractButton *>(QStringLiteral("К1")))

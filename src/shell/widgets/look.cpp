@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 int twipsToPixels(const QWidget *w, int twips)
 {
@@ -117,4 +117,4 @@ void applyWindowLook(QWidget *window, bool ownPointer)
         window->setCursor(programCursor());
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -203,12 +203,12 @@ QString shortRegion(const QString &region)
     if (special.contains(region))
         return special.value(region);
     QString s = region;
-    if (s.endsWith(QStringLiteral(" область")))
-        return s.replace(s.size() - 7, 7, QStringLiteral("обл."));
     if (s.endsWith(QStringLiteral(" автономный округ")))
         return s.replace(s.size() - 16, 16, QStringLiteral("АО"));
     if (s.endsWith(QStringLiteral(" автономная область")))
         return s.replace(s.size() - 18, 18, QStringLiteral("АО"));
+    if (s.endsWith(QStringLiteral(" область")))
+        return s.replace(s.size() - 7, 7, QStringLiteral("обл."));
     if (s.endsWith(QStringLiteral(" Республика"))) {
         s.chop(11);
         // "Удмуртская Республика" keeps its word order; "Татарстан Республика" is turned round.
@@ -242,6 +242,28 @@ QString localityFromOfficeName(const QString &officeName, const QString &region)
         return region;
     static const QRegularExpression officeNumber(QStringLiteral("\\s+\\d+$"));
     return QString(officeName).remove(officeNumber);
+}
+
+// The directory capitalises every word; prepositions and conjunctions inside a name and
+// the endings of numerals are written small, as on a map: "Ростов-На-Дону" →
+// "Ростов-на-Дону", "Серп И Молот" → "Серп и Молот", "1-Го Отделения" → "1-го
+// Отделения".
+QString everydaySpelling(const QString &name)
+{
+    static const QRegularExpression smallWord(
+        QStringLiteral("(?<=[ -])(На|Над|Под|По|И|В|Во|При|Из|За|Ко|С|Со|У)(?=[ -])"));
+    static const QRegularExpression numeralEnding(QStringLiteral("(?<=\\d-)(\\p{Lu}\\p{Ll}{0,2})(?!\\p{L})"));
+    QString s = name;
+    for (const QRegularExpression *re : {&smallWord, &numeralEnding}) {
+        for (qsizetype from = 0;;) {
+            const QRegularExpressionMatch m = re->match(s, from);
+            if (!m.hasMatch())
+                break;
+            s.replace(m.capturedStart(1), m.capturedLength(1), m.captured(1).toLower());
+            from = m.capturedEnd(1);
+        }
+    }
+    return s;
 }
 
 // What the data file format and its code page cannot carry, mapped to what reads the
@@ -345,7 +367,7 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
         }
         const QString &locality = !f[4].isEmpty() ? f[4] : f[3];
         const QString raw = !locality.isEmpty() ? locality : localityFromOfficeName(f[5], region);
-        const QString name = writableName(raw);
+        const QString name = writableName(everydaySpelling(raw));
         if (name.isEmpty()) {
             complain(path, lineNo, QStringLiteral("no locality, or a letter Windows-1251 cannot stand in for: %1").arg(raw));
             ok = false;

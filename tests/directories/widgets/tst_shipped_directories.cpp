@@ -19,33 +19,50 @@ class TestShippedDirectories : public QObject
 private slots:
     void initTestCase() { data::setFolder(QStringLiteral(TARVEL_BINARY_DIR)); }
 
-    void postalSearchFindsRegionalCentres_data()
+    void postalSearchFindsPostOffices_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("secondLine");
 
-        QTest::newRow("Москва") << "101000" << "Москва-101000";
-        QTest::newRow("Санкт-Петербург") << "190000" << "Санкт-Петербург-190000";
-        QTest::newRow("Новосибирск") << "630000" << "Новосибирск-630000";
-        QTest::newRow("Екатеринбург") << "620000" << "Екатеринбург-620000";
-        QTest::newRow("Казань") << "420000" << "Казань-420000";
-        QTest::newRow("Нижний Новгород") << "603000" << "Нижний Новгород-603000";
-        QTest::newRow("Ростов-на-Дону") << "344000" << "Ростов-на-Дону-344000";
-        QTest::newRow("Владивосток") << "690000" << "Владивосток-690000";
-        QTest::newRow("Калининград") << "236000" << "Калининград-236000";
+        QTest::newRow("Москва") << "101000" << "Москва-101000" << "";
+        QTest::newRow("Москва, a city office") << "119019" << "Москва-119019" << "";
+        QTest::newRow("Санкт-Петербург") << "190000" << "Санкт-Петербург-190000" << "";
+        QTest::newRow("Новосибирск") << "630000" << "Новосибирск-630000" << "";
+        QTest::newRow("Екатеринбург") << "620000" << "Екатеринбург-620000" << "";
+        QTest::newRow("Казань") << "420000" << "Казань-420000" << "";
+        QTest::newRow("Нижний Новгород") << "603000" << "Нижний Новгород-603000" << "";
+        QTest::newRow("Ростов-на-Дону") << "344000" << "Ростов-на-Дону-344000" << "";
+        QTest::newRow("Владивосток") << "690000" << "Владивосток-690000" << "";
+        QTest::newRow("Калининград") << "236000" << "Калининград-236000" << "";
+        // villages
+        QTest::newRow("Андреевка") << "632791" << "Андреевка (Баганский р-н; Новосибирская обл.)-632791" << "";
+        QTest::newRow("Усатова Балка") << "353435" << "Усатова Балка-353435" << "";
+        QTest::newRow("Богородское") << "606770" << "Богородское (Варнавинский р-н; Нижегородская об-"
+                                              << "-л.)-606770";
+        QTest::newRow("Абдулмамбетово") << "453610" << "Абдулмамбетово (Абзелиловский р-н; Респ. Башкор-"
+                                                 << "-тостан)-453610";
+        // Crimea and Sevastopol
+        QTest::newRow("Симферополь") << "295000" << "Симферополь-295000" << "";
+        QTest::newRow("Нижнегорский") << "297100" << "Нижнегорский-297100" << "";
+        QTest::newRow("Ялта") << "298600" << "Ялта (Респ. Крым)-298600" << "";
+        QTest::newRow("Севастополь") << "299011" << "Севастополь-299011" << "";
+        // not a post office: a delivery point of the directory
+        QTest::newRow("delivery point") << "804021" << "НЕ НАЙДЕН!" << "";
     }
 
-    void postalSearchFindsRegionalCentres()
+    void postalSearchFindsPostOffices()
     {
         QFETCH(QString, code);
         QFETCH(QString, answer);
+        QFETCH(QString, secondLine);
         testing::MessageCatcher messages;
         MainWindow w;
         w.show();
         w.setInputText(code);
         w.button(QStringLiteral("Command10"))->click();
         QCOMPARE(w.line(1), answer);
-        QVERIFY(w.line(2).isEmpty());
+        QCOMPARE(w.line(2), secondLine);
         QVERIFY(messages.messages.isEmpty());
     }
 
@@ -60,7 +77,7 @@ private slots:
             dlg->close();
         });
         w.button(QStringLiteral("Command10"))->click();
-        QVERIFY2(postal >= 1000, qPrintable(QString::number(postal)));
+        QVERIFY2(postal >= 40000, qPrintable(QString::number(postal)));
 
         qsizetype locality = 0;
         QString firstLocality;

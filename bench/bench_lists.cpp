@@ -100,8 +100,9 @@ void BM_FileToShownList(benchmark::State &state)
 
 } // namespace
 
-// `sort` over the same generated file, its output thrown away: with LC_ALL=C it orders
-// bytes, the floor for any sort of these lines; with a Russian locale it collates.
+// `LC_ALL=C sort` over the same generated file, its output thrown away: it orders bytes,
+// the floor for any sort of these lines. (A collating locale is far slower on these
+// Windows-1251 bytes, minutes for a million lines, so it is not run here.)
 void runSort(benchmark::State &state, const char *locale)
 {
     const QString name = folderWithItems(int(state.range(0)));
@@ -130,13 +131,7 @@ void BM_SortCommandBytes(benchmark::State &state)
     runSort(state, "C");
 }
 
-void BM_SortCommandRussian(benchmark::State &state)
-{
-    runSort(state, "ru_RU.UTF-8");
-}
-
 BENCHMARK(BM_Scan)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileToShownList)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortCommandBytes)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortCommandRussian)->Arg(1000000)->Unit(benchmark::kMillisecond);

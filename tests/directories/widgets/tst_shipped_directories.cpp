@@ -6,6 +6,8 @@
 #include "testutil.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QListView>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -90,6 +92,34 @@ private slots:
         w.button(QStringLiteral("Command9"))->click();
         QVERIFY2(locality >= 1000, qPrintable(QString::number(locality)));
         QVERIFY(!firstLocality.isEmpty());
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The longest names (a village told apart by district and region) must be readable
+    // in the postal list window without scrolling sideways.
+    void postalEntriesFitTheList()
+    {
+        testing::MessageCatcher messages;
+        MainWindow w;
+        w.show();
+        QString widest;
+        int widestPx = 0;
+        int room = 0;
+        testing::whenModalOpens([&](QWidget *dlg) {
+            auto *list = dlg->findChild<ListControl *>(QStringLiteral("Combo1"));
+            const QFontMetrics fm(list->listView()->font());
+            for (const QString &e : list->entries()) {
+                const int px = fm.horizontalAdvance(e);
+                if (px > widestPx) {
+                    widestPx = px;
+                    widest = e;
+                }
+            }
+            room = list->listView()->viewport()->width();
+            dlg->close();
+        });
+        w.button(QStringLiteral("Command10"))->click();
+        QVERIFY2(widestPx > 0 && widestPx < room, qPrintable(QStringLiteral("%1: %2 px of %3").arg(widest).arg(widestPx).arg(room)));
         QVERIFY(messages.messages.isEmpty());
     }
 

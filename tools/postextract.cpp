@@ -112,12 +112,12 @@ int main(int argc, char **argv)
     for (const QString &code : std::as_const(codes)) {
         // "<id> blob <size>\n<content>\n"
         const qsizetype eol = blobs->indexOf('\n', pos);
-        const QList<QByteArray> head = blobs->mid(pos, eol - pos).split(' ');
-        if (eol < 0 || head.size() != 3 || head[1] != "blob") {
+        const QList<QByteArray> blobHead = blobs->mid(pos, eol - pos).split(' ');
+        if (eol < 0 || blobHead.size() != 3 || blobHead[1] != "blob") {
             std::fprintf(stderr, "unexpected git output at office %s\n", qPrintable(code));
             return 1;
         }
-        const qsizetype size = head[2].toLongLong();
+        const qsizetype size = blobHead[2].toLongLong();
         const QByteArray json = blobs->mid(eol + 1, size);
         pos = eol + 1 + size + 1;
         ++read;

@@ -176,7 +176,7 @@ bool readSource(const QString &path, const Target &target, QList<Entry> &entries
             continue;
         }
         bool encodable = true;
-        tarvel::toCp1251(name, &encodable);
+        tarvel::data::toCp1251(name, &encodable);
         if (!encodable) {
             complain(path, lineNo, QStringLiteral("the name has a letter Windows-1251 lacks"));
             ok = false;
@@ -293,7 +293,7 @@ QString writableName(const QString &name)
     QString out;
     for (QChar c : std::as_const(s)) {
         bool encodable = true;
-        tarvel::toCp1251(QString(c), &encodable);
+        tarvel::data::toCp1251(QString(c), &encodable);
         if (encodable) {
             out += c;
             continue;
@@ -302,7 +302,7 @@ QString writableName(const QString &name)
         QString base;
         for (QChar d : QString(c).normalized(QString::NormalizationForm_KD)) {
             bool ok = true;
-            tarvel::toCp1251(QString(d), &ok);
+            tarvel::data::toCp1251(QString(d), &ok);
             if (ok && d.category() != QChar::Mark_NonSpacing)
                 base += d;
         }
@@ -406,11 +406,11 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
         items << name + u'-' + o.code;
     }
 
-    tarvel::sortEntries(items);
+    tarvel::lists::sortEntries(items);
     QByteArray out;
     for (const QString &item : std::as_const(items)) {
         bool encodable = true;
-        const QByteArray bytes = tarvel::toCp1251(item, &encodable);
+        const QByteArray bytes = tarvel::data::toCp1251(item, &encodable);
         if (!encodable || item.contains(u',') || item.contains(u'"') || item != item.trimmed()) {
             complain(path, 0, QStringLiteral("item cannot be written as it stands: %1").arg(item));
             return std::nullopt;
@@ -456,10 +456,10 @@ std::optional<QByteArray> build(const QString &sourceDir, const Target &target)
         return std::nullopt;
     }
 
-    tarvel::sortEntries(items);
+    tarvel::lists::sortEntries(items);
     QByteArray out;
     for (const QString &item : std::as_const(items)) {
-        out += tarvel::toCp1251(item);
+        out += tarvel::data::toCp1251(item);
         out += "\r\n";
     }
     return out;

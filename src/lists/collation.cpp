@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-namespace tarvel {
+namespace tarvel::lists {
 
 namespace {
 
@@ -187,4 +187,4 @@ qsizetype SortedEntries::firstWithPrefix(QStringView prefix) const
     return it - keys.begin();
 }
 
-} // namespace tarvel
+} // namespace tarvel::lists

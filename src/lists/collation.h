@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace tarvel {
+namespace tarvel::lists {
 
 QByteArray collationKey(QStringView text);
 
@@ -42,4 +42,4 @@ struct SortedEntries
 
 SortedEntries sortedEntries(QStringList entries);
 
-} // namespace tarvel
+} // namespace tarvel::lists

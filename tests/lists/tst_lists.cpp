@@ -7,6 +7,7 @@
 #include <algorithm>
 
 using namespace tarvel;
+using namespace tarvel::lists;
 
 class TestLists : public QObject
 {

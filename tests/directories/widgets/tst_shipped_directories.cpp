@@ -13,6 +13,8 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::data;
+using namespace tarvel::lists;
 
 class TestShippedDirectories : public QObject
 {
@@ -59,7 +61,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, secondLine);
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         w.setInputText(code);
         w.button(QStringLiteral("Command10"))->click();
@@ -71,7 +73,7 @@ private slots:
     void listWindowsShowTheShippedFiles()
     {
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         qsizetype postal = 0;
         testing::whenModalOpens([&](QWidget *dlg) {
@@ -100,7 +102,7 @@ private slots:
     void postalEntriesFitTheList()
     {
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QString widest;
         int widestPx = 0;
@@ -144,7 +146,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, locality);
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QStringList entries;
         QString title;

@@ -38,3 +38,10 @@ foreach(sub ${SUBSYSTEMS})
     tarvel_add_test(${t} widgets)
   endforeach()
 endforeach()
+
+# The package test packs this build with cpack: the program and its compressed documents
+# must be built before it runs.
+if(TARGET data_tst_package)
+  target_compile_definitions(data_tst_package PRIVATE TARVEL_CPACK="${CMAKE_CPACK_COMMAND}")
+  add_dependencies(data_tst_package tarvel package_docs)
+endif()

@@ -161,6 +161,7 @@ MainWindow::MainWindow(QWidget *parent)
     installTechnicalLookups(this);
     installDirectories(this);
     installConverters(this);
+    installCountries(this);
 
     t1->setFocus();
 }

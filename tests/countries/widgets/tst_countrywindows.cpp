@@ -96,6 +96,29 @@ class TestCountryWindows : public QObject
         return shown(dlg) == expected && pictureOf(dlg)->size() == expected.size();
     }
 
+    // Opens the window by the way a user reaches it, runs inside in it and closes it.
+    void inWindow(const QString &name, const std::function<void(QWidget *)> &inside)
+    {
+        auto finish = [inside](QWidget *dlg) {
+            inside(dlg);
+            dlg->close();
+        };
+        if (name == u"Form18") {
+            whenModalOpens(finish);
+            choose("hol");
+            return;
+        }
+        whenModalOpens([&](QWidget *shortList) {
+            if (name == u"Form9") {
+                finish(shortList);
+                return;
+            }
+            whenModalOpens(finish);
+            buttonOf(shortList, name == u"Form10" ? "Command2" : "Command3")->click();
+        });
+        choose("fk");
+    }
+
 private slots:
     void init()
     {
@@ -469,6 +492,74 @@ private slots:
         });
         choose("fk");
         QCOMPARE(caught->messages.size(), 1);
+    }
+
+    // --- layout: sizes and places in twips, fonts, and texts that fit ---
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("controls");  // name:left,top,width,height (twips)
+        QTest::newRow("Form9") << "Form9" << QSize(5295, 5775)
+                               << QStringList{"Combo1:120,240,5055,1740", "Command1:120,2280,2415,495",
+                                              "Command2:2760,2280,2415,495", "Command3:120,5040,5055,480",
+                                              "Picture1:1320,3000,2550,1695"};
+        QTest::newRow("Form10") << "Form10" << QSize(5295, 5775)
+                                << QStringList{"Combo1:120,240,5055,4470", "Command1:120,5040,2415,495",
+                                               "Command2:2760,5040,2415,495"};
+        QTest::newRow("Form11") << "Form11" << QSize(6045, 5745)
+                                << QStringList{"Combo1:120,240,5775,3300", "Picture1:1680,3720,2550,1695"};
+        QTest::newRow("Form18") << "Form18" << QSize(8535, 3660)
+                                << QStringList{"Combo1:120,240,8295,2325", "Command1:120,2880,8295,495"};
+    }
+
+    void layout()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, controls);
+        QStringList problems;
+        inWindow(window, [&](QWidget *dlg) {
+            if (dlg->size() != QSize(twipsToPixels(dlg, size.width()), twipsToPixels(dlg, size.height())))
+                problems << QStringLiteral("window size");
+            if (dlg->palette().color(QPalette::Window) != colors::darkBlue)
+                problems << QStringLiteral("background");
+            for (const QString &c : controls) {
+                const QString name = c.section(u':', 0, 0);
+                const QStringList n = c.section(u':', 1).split(u',');
+                QWidget *w = dlg->findChild<QWidget *>(name);
+                if (!w) {
+                    problems << name + QStringLiteral(" missing");
+                    continue;
+                }
+                const QRect want = twipsRect(dlg, n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+                // A picture box sizes itself to its picture: only its corner is fixed,
+                // and the placeholder (170 x 113) gives its size at opening.
+                const QRect got = w->geometry();
+                if (name == u"Picture1" ? got.topLeft() != want.topLeft() || got.size() != QSize(170, 113)
+                                        : got != want)
+                    problems << name + QStringLiteral(" at ") + QString::number(got.x()) + u',' + QString::number(got.y())
+                                    + u' ' + QString::number(got.width()) + u'x' + QString::number(got.height());
+                if (auto *b = qobject_cast<QPushButton *>(w)) {
+                    if (b->font().families().value(0) != u"Arial" || b->font().pointSizeF() != 9.75 || !b->font().bold())
+                        problems << name + QStringLiteral(" font");
+                    if (QFontMetrics(b->font()).horizontalAdvance(b->text()) > b->width() - 6)
+                        problems << name + QStringLiteral(" text does not fit");
+                    if (b->focusPolicy() == Qt::NoFocus)
+                        problems << name + QStringLiteral(" out of keyboard reach");
+                }
+            }
+            // Every picture the window can show fits inside it.
+            if (QLabel *p = pictureOf(dlg)) {
+                const QRect inside = dlg->rect();
+                for (const QString &rel : window == u"Form9" ? QStringList{flag(u"США.jpg"), flag(u"Япония.jpg")}
+                                                             : QStringList{QStringLiteral("\\FLAGI\\НАТО.JPG")})
+                    if (!inside.contains(QRect(p->pos(), fileImage(rel).size())))
+                        problems << rel + QStringLiteral(" does not fit");
+            }
+        });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; ")));
     }
 
     // --- the holidays ---

@@ -166,6 +166,11 @@ HolidaysWindow::HolidaysWindow(QWidget *owner)
     const QColor text = QPalette().color(QPalette::WindowText);
     setColors(combo->editLine(), text, colors::white);
     setColors(combo->listView(), text, colors::white);
+    // Many names are longer than the list is wide: scroll sideways rather than cut
+    // them short.
+    combo->listView()->setUniformItemSizes(false);
+    combo->listView()->setTextElideMode(Qt::ElideNone);
+    combo->listView()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     addSortButton(tw(120, 2880, 8295, 495), QStringLiteral("Сортировать по названию"),
                   QStringLiteral("Сортировать по дате"));
     setTabOrder(list(), sortButton());

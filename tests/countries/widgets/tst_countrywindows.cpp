@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -569,7 +570,11 @@ private slots:
         QString name, caption, focus, first, second, third;
         QStringList opening, byName, back;
         QColor text;
+        int sideways = 0;
         whenModalOpens([&](QWidget *dlg) {
+            QCoreApplication::processEvents();
+            // The longest names are wider than the list: the list scrolls sideways.
+            sideways = listOf(dlg)->listView()->horizontalScrollBar()->maximum();
             name = dlg->objectName();
             caption = dlg->windowTitle();
             if (QWidget *f = dlg->focusWidget())
@@ -592,6 +597,7 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Праздники и памятные дни Р.Ф."));
         QCOMPARE(focus, QStringLiteral("Combo1Edit"));
         QVERIFY(text != colors::darkBlue);
+        QVERIFY(sideways > 0);
         QCOMPARE(opening, countries::holidayListByDate());  // stored order, not re-sorted
         QCOMPARE(opening.first(), QStringLiteral("1 и 5 января (нерабочие дни) - Новый год"));
         QCOMPARE(opening.last(), QStringLiteral("27 декабря - День спасателя"));

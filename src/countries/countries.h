@@ -2,6 +2,8 @@
 // Country codes with flags, the symbols of international organisations and the holidays:
 // the lists stored in the program and the look-ups of their preview timers.
 
+#include "lists/listdescription.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,12 +13,12 @@
 namespace tarvel::countries {
 
 // One country of the short list: its entry name first, its stored code-first twin and
-// the picture in the folder FLAGI. Both entries are keys of the flag preview.
+// its flag picture ("\FLAGI\Австрия.JPG"). Both entries are keys of the flag preview.
 struct FlagRow
 {
     const char16_t *nameFirst;
     const char16_t *codeFirst;
-    const char16_t *file;
+    const char16_t *picture;
 };
 
 // One country of the extended list, name first and its stored code-first twin.
@@ -36,15 +38,17 @@ QStringList shortListByCode();
 QStringList extendedListByName();
 QStringList extendedListByCode();
 
-// The picture of the flag preview for the list's current text, as a fixed name
-// ("\FLAGI\Россия.JPG"), or an empty string where the text is no key. Keys are
-// compared whole and with letter case.
+// The keys of the flag preview (the 75 entries name first and their 75 code-first
+// twins) with their flags.
+std::span<const lists::PreviewRow> flagPreviewRows();
+// The flag for the list's current text, or an empty string where the text is no key.
+// Keys are compared whole and with letter case.
 QString flagPictureFor(QStringView text);
 
-// The 20 organisations, in the order the window shows them.
-std::span<const char16_t *const> organisations();
+// The 20 organisations in the order the window shows them, each with its emblem:
+// "\FLAGI\" + the entry without its trailing blank + ".JPG".
+std::span<const lists::PreviewRow> organisationPreviewRows();
 QStringList organisationList();
-// "\FLAGI\" + the entry without its trailing blank + ".JPG", or an empty string.
 QString organisationPictureFor(QStringView text);
 
 // Pictures the two windows show until something is chosen.

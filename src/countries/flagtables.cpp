@@ -8,81 +8,81 @@ namespace tarvel::countries {
 namespace {
 
 const FlagRow kFlagRows[] = {
-    {u"Австралия - AU AUS", u"AU AUS - Австралия ", u"Австралия.jpg"},
-    {u"Австрия - AT AUT", u"AT AUT - Австрия ", u"Австрия.JPG"},
-    {u"Азербайджан - AZ AZE", u"AZ AZE - Азербайджан ", u"Азербайджан.jpg"},
-    {u"Албания - AL ALB", u"AL ALB - Албания ", u"Албания.JPG"},
-    {u"Алжир - DZ DZA", u"DZ DZA - Алжир ", u"Алжир.jpg"},
-    {u"Ангола - AO AGO", u"AO AGO - Ангола ", u"Ангола.jpg"},
-    {u"Андорра - AD AND", u"AD AND - Андорра ", u"Андорра.JPG"},
-    {u"Армения - AM ARM", u"AM ARM - Армения ", u"Армения.jpg"},
-    {u"Афганистан - AF AFG", u"AF AFG - Афганистан", u"Афганистан.jpg"},
-    {u"Белоруссия - BY BLR", u"BY BLR - Белоруссия", u"Белоруссия.JPG"},
-    {u"Бельгия - BE BEL", u"BE BEL - Бельгия ", u"Бельгия.JPG"},
-    {u"Болгария - BG BGR", u"BG BGR - Болгария ", u"Болгария.JPG"},
-    {u"Босния и Герцеговина - BA BIH", u"BA BIH - Босния и Герцеговина ", u"Босния и Герцеговина.JPG"},
-    {u"Бразилия - BR BRA", u"BR BRA - Бразилия ", u"Бразилия.jpg"},
-    {u"Ватикан - VA VAT", u"VA VAT - Ватикан ", u"Ватикан.JPG"},
-    {u"Великобритания - GB GBR", u"GB GBR - Великобритания ", u"Великобритания.JPG"},
-    {u"Венгрия - HU HUN", u"HU HUN - Венгрия ", u"Венгрия.JPG"},
-    {u"Германия - DE DEU", u"DE DEU - Германия ", u"Германия.JPG"},
-    {u"Гренландия (DK) - GL GRL", u"GL GRL - Гренландия (DK) ", u"Гренландия.JPG"},
-    {u"Греция - GR GRC", u"GR GRC - Греция ", u"Греция.JPG"},
-    {u"Грузия - GE GEO", u"GE GEO - Грузия ", u"Грузия.jpg"},
-    {u"Дания - DK DNK", u"DK DNK - Дания", u"Дания.JPG"},
-    {u"Египет - EG EGY", u"EG EGY - Египет", u"Египет.jpg"},
-    {u"Израиль - IL ISR", u"IL ISR - Израиль ", u"Израиль.jpg"},
-    {u"Индия - IN IND", u"IN IND - Индия ", u"Индия.jpg"},
-    {u"Ирландия - IE IRL", u"IE IRL - Ирландия ", u"Ирландия.JPG"},
-    {u"Исландия - IS ISL", u"IS ISL - Исландия ", u"Исландия.JPG"},
-    {u"Испания - ES ESP", u"ES ESP - Испания ", u"Испания.JPG"},
-    {u"Италия - IT ITA", u"IT ITA - Италия", u"Италия.JPG"},
-    {u"Казахстан - KZ KAZ", u"KZ KAZ - Казахстан", u"Казахстан.jpg"},
-    {u"Канада - CA CAN", u"CA CAN - Канада ", u"Канада.jpg"},
-    {u"Кипр - CY CYP", u"CY CYP - Кипр ", u"Кипр.JPG"},
-    {u"Киргизстан - KG KGZ", u"KG KGZ - Киргизстан", u"Киргизия.jpg"},
-    {u"Китай - CN CHN", u"CN CHN - Китай", u"Китай.jpg"},
-    {u"Северная Корея (КНДР) - KP PRK", u"KP PRK - Северная Корея (КНДР) ", u"КНДР.jpg"},
-    {u"Южная Корея (Республика Корея) - KR KOR", u"KR KOR - Южная Корея (Республика Корея)", u"Корея.jpg"},
-    {u"Куба - CU CUB", u"CU CUB - Куба", u"Куба.jpg"},
-    {u"Латвия - LV LVA", u"LV LVA - Латвия", u"Латвия.JPG"},
-    {u"Ливан - LB LBN", u"LB LBN - Ливан ", u"Ливан.jpg"},
-    {u"Литва - LT LTU", u"LT LTU - Литва ", u"Литва.JPG"},
-    {u"Лихтенштейн - LI LIE", u"LI LIE - Лихтенштейн ", u"Лихтенштейн.JPG"},
-    {u"Люксембург - LU LUX", u"LU LUX - Люксембург ", u"Люксембург.JPG"},
-    {u"Македония - MK MKD", u"MK MKD - Македония ", u"Македония.JPG"},
-    {u"Мальта - MT MLT", u"MT MLT - Мальта", u"Мальта.JPG"},
-    {u"Мексика - MX MEX", u"MX MEX - Мексика", u"Мексика.jpg"},
-    {u"Малайзия - MY MYS", u"MY MYS - Малайзия ", u"Малайзия.jpg"},
-    {u"Молдавия - MD MDA", u"MD MDA - Молдавия ", u"Молдавия.JPG"},
-    {u"Монако - MC MCO", u"MC MCO - Монако ", u"Монако.JPG"},
-    {u"Нидерланды - NL NLD", u"NL NLD - Нидерланды ", u"Нидерланды.JPG"},
-    {u"Норвегия - NO NOR", u"NO NOR - Норвегия", u"Норвегия.JPG"},
-    {u"Польша - PL POL", u"PL POL - Польша ", u"Польша.JPG"},
-    {u"Португалия - PT PRT", u"PT PRT - Португалия ", u"Португалия.JPG"},
-    {u"Россия - RU RUS", u"RU RUS - Россия ", u"Россия.JPG"},
-    {u"Румыния - RO ROM", u"RO ROM - Румыния ", u"Румыния.JPG"},
-    {u"Сан Марино - SM SMR", u"SM SMR - Сан Марино ", u"Сан Марино.JPG"},
-    {u"Словакия - SK SVK", u"SK SVK - Словакия ", u"Словакия.JPG"},
-    {u"Словения - SI SVN", u"SI SVN - Словения ", u"Словения.JPG"},
-    {u"Соединенные Штаты Америки - US USA", u"US USA - Соединенные Штаты Америки ", u"США.jpg"},
-    {u"Таджикистан - TJ TJK", u"TJ TJK - Таджикистан ", u"Таджикистан.jpg"},
-    {u"Таиланд - TH THA", u"TH THA - Таиланд ", u"Тайланд.jpg"},
-    {u"Туркменистан - TM TKM", u"TM TKM - Туркменистан ", u"Туркмения.jpg"},
-    {u"Турция - TR TUR", u"TR TUR - Турция ", u"Турция.jpg"},
-    {u"Узбекистан - UZ UZB", u"UZ UZB - Узбекистан ", u"Узбекистан.jpg"},
-    {u"Украина - UA UKR", u"UA UKR - Украина ", u"Украина.JPG"},
-    {u"Финляндия - FI FIN", u"FI FIN - Финляндия ", u"Финляндия.JPG"},
-    {u"Франция - FR FRA", u"FR FRA - Франция ", u"Франция.JPG"},
-    {u"Хорватия - HR HRV", u"HR HRV - Хорватия ", u"Хорватия.JPG"},
-    {u"Чехия - CZ CZE", u"CZ CZE - Чехия ", u"Чехия.JPG"},
-    {u"Швейцария - CH CHE", u"CH CHE - Швейцария ", u"Швейцария.JPG"},
-    {u"Швеция - SE SWE", u"SE SWE - Швеция ", u"Швеция.JPG"},
-    {u"Эстония - EE EST", u"EE EST - Эстония ", u"Эстония.JPG"},
-    {u"Югославия - YU YUG", u"YU YUG - Югославия ", u"Югославия.JPG"},
-    {u"Южная Африка - ZA ZAF", u"ZA ZAF - Южная Африка ", u"ЮАР.jpg"},
-    {u"Ямайка - JM JAM", u"JM JAM - Ямайка ", u"Ямайка.jpg"},
-    {u"Япония - JP JPN", u"JP JPN - Япония ", u"Япония.jpg"},
+    {u"Австралия - AU AUS", u"AU AUS - Австралия ", u"\\FLAGI\\Австралия.jpg"},
+    {u"Австрия - AT AUT", u"AT AUT - Австрия ", u"\\FLAGI\\Австрия.JPG"},
+    {u"Азербайджан - AZ AZE", u"AZ AZE - Азербайджан ", u"\\FLAGI\\Азербайджан.jpg"},
+    {u"Албания - AL ALB", u"AL ALB - Албания ", u"\\FLAGI\\Албания.JPG"},
+    {u"Алжир - DZ DZA", u"DZ DZA - Алжир ", u"\\FLAGI\\Алжир.jpg"},
+    {u"Ангола - AO AGO", u"AO AGO - Ангола ", u"\\FLAGI\\Ангола.jpg"},
+    {u"Андорра - AD AND", u"AD AND - Андорра ", u"\\FLAGI\\Андорра.JPG"},
+    {u"Армения - AM ARM", u"AM ARM - Армения ", u"\\FLAGI\\Армения.jpg"},
+    {u"Афганистан - AF AFG", u"AF AFG - Афганистан", u"\\FLAGI\\Афганистан.jpg"},
+    {u"Белоруссия - BY BLR", u"BY BLR - Белоруссия", u"\\FLAGI\\Белоруссия.JPG"},
+    {u"Бельгия - BE BEL", u"BE BEL - Бельгия ", u"\\FLAGI\\Бельгия.JPG"},
+    {u"Болгария - BG BGR", u"BG BGR - Болгария ", u"\\FLAGI\\Болгария.JPG"},
+    {u"Босния и Герцеговина - BA BIH", u"BA BIH - Босния и Герцеговина ", u"\\FLAGI\\Босния и Герцеговина.JPG"},
+    {u"Бразилия - BR BRA", u"BR BRA - Бразилия ", u"\\FLAGI\\Бразилия.jpg"},
+    {u"Ватикан - VA VAT", u"VA VAT - Ватикан ", u"\\FLAGI\\Ватикан.JPG"},
+    {u"Великобритания - GB GBR", u"GB GBR - Великобритания ", u"\\FLAGI\\Великобритания.JPG"},
+    {u"Венгрия - HU HUN", u"HU HUN - Венгрия ", u"\\FLAGI\\Венгрия.JPG"},
+    {u"Германия - DE DEU", u"DE DEU - Германия ", u"\\FLAGI\\Германия.JPG"},
+    {u"Гренландия (DK) - GL GRL", u"GL GRL - Гренландия (DK) ", u"\\FLAGI\\Гренландия.JPG"},
+    {u"Греция - GR GRC", u"GR GRC - Греция ", u"\\FLAGI\\Греция.JPG"},
+    {u"Грузия - GE GEO", u"GE GEO - Грузия ", u"\\FLAGI\\Грузия.jpg"},
+    {u"Дания - DK DNK", u"DK DNK - Дания", u"\\FLAGI\\Дания.JPG"},
+    {u"Египет - EG EGY", u"EG EGY - Египет", u"\\FLAGI\\Египет.jpg"},
+    {u"Израиль - IL ISR", u"IL ISR - Израиль ", u"\\FLAGI\\Израиль.jpg"},
+    {u"Индия - IN IND", u"IN IND - Индия ", u"\\FLAGI\\Индия.jpg"},
+    {u"Ирландия - IE IRL", u"IE IRL - Ирландия ", u"\\FLAGI\\Ирландия.JPG"},
+    {u"Исландия - IS ISL", u"IS ISL - Исландия ", u"\\FLAGI\\Исландия.JPG"},
+    {u"Испания - ES ESP", u"ES ESP - Испания ", u"\\FLAGI\\Испания.JPG"},
+    {u"Италия - IT ITA", u"IT ITA - Италия", u"\\FLAGI\\Италия.JPG"},
+    {u"Казахстан - KZ KAZ", u"KZ KAZ - Казахстан", u"\\FLAGI\\Казахстан.jpg"},
+    {u"Канада - CA CAN", u"CA CAN - Канада ", u"\\FLAGI\\Канада.jpg"},
+    {u"Кипр - CY CYP", u"CY CYP - Кипр ", u"\\FLAGI\\Кипр.JPG"},
+    {u"Киргизстан - KG KGZ", u"KG KGZ - Киргизстан", u"\\FLAGI\\Киргизия.jpg"},
+    {u"Китай - CN CHN", u"CN CHN - Китай", u"\\FLAGI\\Китай.jpg"},
+    {u"Северная Корея (КНДР) - KP PRK", u"KP PRK - Северная Корея (КНДР) ", u"\\FLAGI\\КНДР.jpg"},
+    {u"Южная Корея (Республика Корея) - KR KOR", u"KR KOR - Южная Корея (Республика Корея)", u"\\FLAGI\\Корея.jpg"},
+    {u"Куба - CU CUB", u"CU CUB - Куба", u"\\FLAGI\\Куба.jpg"},
+    {u"Латвия - LV LVA", u"LV LVA - Латвия", u"\\FLAGI\\Латвия.JPG"},
+    {u"Ливан - LB LBN", u"LB LBN - Ливан ", u"\\FLAGI\\Ливан.jpg"},
+    {u"Литва - LT LTU", u"LT LTU - Литва ", u"\\FLAGI\\Литва.JPG"},
+    {u"Лихтенштейн - LI LIE", u"LI LIE - Лихтенштейн ", u"\\FLAGI\\Лихтенштейн.JPG"},
+    {u"Люксембург - LU LUX", u"LU LUX - Люксембург ", u"\\FLAGI\\Люксембург.JPG"},
+    {u"Македония - MK MKD", u"MK MKD - Македония ", u"\\FLAGI\\Македония.JPG"},
+    {u"Мальта - MT MLT", u"MT MLT - Мальта", u"\\FLAGI\\Мальта.JPG"},
+    {u"Мексика - MX MEX", u"MX MEX - Мексика", u"\\FLAGI\\Мексика.jpg"},
+    {u"Малайзия - MY MYS", u"MY MYS - Малайзия ", u"\\FLAGI\\Малайзия.jpg"},
+    {u"Молдавия - MD MDA", u"MD MDA - Молдавия ", u"\\FLAGI\\Молдавия.JPG"},
+    {u"Монако - MC MCO", u"MC MCO - Монако ", u"\\FLAGI\\Монако.JPG"},
+    {u"Нидерланды - NL NLD", u"NL NLD - Нидерланды ", u"\\FLAGI\\Нидерланды.JPG"},
+    {u"Норвегия - NO NOR", u"NO NOR - Норвегия", u"\\FLAGI\\Норвегия.JPG"},
+    {u"Польша - PL POL", u"PL POL - Польша ", u"\\FLAGI\\Польша.JPG"},
+    {u"Португалия - PT PRT", u"PT PRT - Португалия ", u"\\FLAGI\\Португалия.JPG"},
+    {u"Россия - RU RUS", u"RU RUS - Россия ", u"\\FLAGI\\Россия.JPG"},
+    {u"Румыния - RO ROM", u"RO ROM - Румыния ", u"\\FLAGI\\Румыния.JPG"},
+    {u"Сан Марино - SM SMR", u"SM SMR - Сан Марино ", u"\\FLAGI\\Сан Марино.JPG"},
+    {u"Словакия - SK SVK", u"SK SVK - Словакия ", u"\\FLAGI\\Словакия.JPG"},
+    {u"Словения - SI SVN", u"SI SVN - Словения ", u"\\FLAGI\\Словения.JPG"},
+    {u"Соединенные Штаты Америки - US USA", u"US USA - Соединенные Штаты Америки ", u"\\FLAGI\\США.jpg"},
+    {u"Таджикистан - TJ TJK", u"TJ TJK - Таджикистан ", u"\\FLAGI\\Таджикистан.jpg"},
+    {u"Таиланд - TH THA", u"TH THA - Таиланд ", u"\\FLAGI\\Тайланд.jpg"},
+    {u"Туркменистан - TM TKM", u"TM TKM - Туркменистан ", u"\\FLAGI\\Туркмения.jpg"},
+    {u"Турция - TR TUR", u"TR TUR - Турция ", u"\\FLAGI\\Турция.jpg"},
+    {u"Узбекистан - UZ UZB", u"UZ UZB - Узбекистан ", u"\\FLAGI\\Узбекистан.jpg"},
+    {u"Украина - UA UKR", u"UA UKR - Украина ", u"\\FLAGI\\Украина.JPG"},
+    {u"Финляндия - FI FIN", u"FI FIN - Финляндия ", u"\\FLAGI\\Финляндия.JPG"},
+    {u"Франция - FR FRA", u"FR FRA - Франция ", u"\\FLAGI\\Франция.JPG"},
+    {u"Хорватия - HR HRV", u"HR HRV - Хорватия ", u"\\FLAGI\\Хорватия.JPG"},
+    {u"Чехия - CZ CZE", u"CZ CZE - Чехия ", u"\\FLAGI\\Чехия.JPG"},
+    {u"Швейцария - CH CHE", u"CH CHE - Швейцария ", u"\\FLAGI\\Швейцария.JPG"},
+    {u"Швеция - SE SWE", u"SE SWE - Швеция ", u"\\FLAGI\\Швеция.JPG"},
+    {u"Эстония - EE EST", u"EE EST - Эстония ", u"\\FLAGI\\Эстония.JPG"},
+    {u"Югославия - YU YUG", u"YU YUG - Югославия ", u"\\FLAGI\\Югославия.JPG"},
+    {u"Южная Африка - ZA ZAF", u"ZA ZAF - Южная Африка ", u"\\FLAGI\\ЮАР.jpg"},
+    {u"Ямайка - JM JAM", u"JM JAM - Ямайка ", u"\\FLAGI\\Ямайка.jpg"},
+    {u"Япония - JP JPN", u"JP JPN - Япония ", u"\\FLAGI\\Япония.jpg"},
 };
 
 // Name first and code first; the order is the one the extended list shows by name.
@@ -324,27 +324,28 @@ const CountryEntry kExtended[] = {
     {u"Япония - JP JPN", u"JP JPN - Япония "},
 };
 
-const char16_t *const kOrganisations[] = {
-    u"Ассоциация государств Юго-Восточной Азии (АСЕАН) ",
-    u"Всемирная таможенная организация ",
-    u"Детский фонд ООН (ЮНИСЕФ) ",
-    u"Европейский банк реконструкции и развития ",
-    u"Европейский союз ",
-    u"Интерпол",
-    u"Международная морская организация (ИМО) ",
-    u"Международная организация гражданской авиации (ИКАО) ",
-    u"Международная организация труда ",
-    u"Международное агентство по атомной энергии (МАГАТЭ) ",
-    u"Международный банк реконструкции и развития ",
-    u"Международный валютный фонд ",
-    u"Международный Олимпийский Комитет (МОК) ",
-    u"Международный продовольственный комитет ",
-    u"Международный союз электросвязи (МСЭ) ",
-    u"НАТО",
-    u"ООН",
-    u"Организация ООН по промышленному развитию (ЮНИДО) ",
-    u"Организация стран-экспортеров нефти (ОПЕК) ",
-    u"Южноамериканский общий рынок (МЕРКОСУР)",
+// The emblem of an entry is named after it without its trailing blank.
+const lists::PreviewRow kOrganisations[] = {
+    {u"Ассоциация государств Юго-Восточной Азии (АСЕАН) ", u"\\FLAGI\\Ассоциация государств Юго-Восточной Азии (АСЕАН).JPG"},
+    {u"Всемирная таможенная организация ", u"\\FLAGI\\Всемирная таможенная организация.JPG"},
+    {u"Детский фонд ООН (ЮНИСЕФ) ", u"\\FLAGI\\Детский фонд ООН (ЮНИСЕФ).JPG"},
+    {u"Европейский банк реконструкции и развития ", u"\\FLAGI\\Европейский банк реконструкции и развития.JPG"},
+    {u"Европейский союз ", u"\\FLAGI\\Европейский союз.JPG"},
+    {u"Интерпол", u"\\FLAGI\\Интерпол.JPG"},
+    {u"Международная морская организация (ИМО) ", u"\\FLAGI\\Международная морская организация (ИМО).JPG"},
+    {u"Международная организация гражданской авиации (ИКАО) ", u"\\FLAGI\\Международная организация гражданской авиации (ИКАО).JPG"},
+    {u"Международная организация труда ", u"\\FLAGI\\Международная организация труда.JPG"},
+    {u"Международное агентство по атомной энергии (МАГАТЭ) ", u"\\FLAGI\\Международное агентство по атомной энергии (МАГАТЭ).JPG"},
+    {u"Международный банк реконструкции и развития ", u"\\FLAGI\\Международный банк реконструкции и развития.JPG"},
+    {u"Международный валютный фонд ", u"\\FLAGI\\Международный валютный фонд.JPG"},
+    {u"Международный Олимпийский Комитет (МОК) ", u"\\FLAGI\\Международный Олимпийский Комитет (МОК).JPG"},
+    {u"Международный продовольственный комитет ", u"\\FLAGI\\Международный продовольственный комитет.JPG"},
+    {u"Международный союз электросвязи (МСЭ) ", u"\\FLAGI\\Международный союз электросвязи (МСЭ).JPG"},
+    {u"НАТО", u"\\FLAGI\\НАТО.JPG"},
+    {u"ООН", u"\\FLAGI\\ООН.JPG"},
+    {u"Организация ООН по промышленному развитию (ЮНИДО) ", u"\\FLAGI\\Организация ООН по промышленному развитию (ЮНИДО).JPG"},
+    {u"Организация стран-экспортеров нефти (ОПЕК) ", u"\\FLAGI\\Организация стран-экспортеров нефти (ОПЕК).JPG"},
+    {u"Южноамериканский общий рынок (МЕРКОСУР)", u"\\FLAGI\\Южноамериканский общий рынок (МЕРКОСУР).JPG"},
 };
 
 template<typename Row, typename Pick>
@@ -355,6 +356,30 @@ QStringList column(std::span<const Row> rows, Pick pick)
     for (const Row &row : rows)
         out << QString::fromUtf16(pick(row));
     return out;
+}
+
+// Both entries of every short-list country are keys of the flag preview.
+struct FlagPreview
+{
+    lists::PreviewRow rows[2 * std::size(kFlagRows)];
+
+    FlagPreview()
+    {
+        size_t i = 0;
+        for (const FlagRow &row : kFlagRows) {
+            rows[i++] = {.key = row.nameFirst, .picture = row.picture};
+            rows[i++] = {.key = row.codeFirst, .picture = row.picture};
+        }
+    }
+};
+
+QString pictureOf(std::span<const lists::PreviewRow> rows, QStringView text)
+{
+    for (const lists::PreviewRow &row : rows) {
+        if (text == QStringView(row.key))
+            return QString::fromUtf16(row.picture);
+    }
+    return {};
 }
 
 } // namespace
@@ -382,33 +407,27 @@ QStringList extendedListByCode()
     return column(extendedEntries(), [](const CountryEntry &r) { return r.codeFirst; });
 }
 
-QString flagPictureFor(QStringView text)
+std::span<const lists::PreviewRow> flagPreviewRows()
 {
-    for (const FlagRow &row : kFlagRows) {
-        if (text == QStringView(row.nameFirst) || text == QStringView(row.codeFirst))
-            return QStringLiteral("\\FLAGI\\") + QString::fromUtf16(row.file);
-    }
-    return {};
+    static const FlagPreview preview;
+    return preview.rows;
 }
 
-std::span<const char16_t *const> organisations() { return kOrganisations; }
+QString flagPictureFor(QStringView text)
+{
+    return pictureOf(flagPreviewRows(), text);
+}
+
+std::span<const lists::PreviewRow> organisationPreviewRows() { return kOrganisations; }
 
 QStringList organisationList()
 {
-    return column(organisations(), [](const char16_t *entry) { return entry; });
+    return column(organisationPreviewRows(), [](const lists::PreviewRow &r) { return r.key; });
 }
 
 QString organisationPictureFor(QStringView text)
 {
-    for (const char16_t *entry : kOrganisations) {
-        if (text == QStringView(entry)) {
-            QString name = QString::fromUtf16(entry);
-            if (name.endsWith(u' '))
-                name.chop(1);
-            return QStringLiteral("\\FLAGI\\") + name + QStringLiteral(".JPG");
-        }
-    }
-    return {};
+    return pictureOf(organisationPreviewRows(), text);
 }
 
 } // namespace tarvel::countries

@@ -124,9 +124,12 @@ void TestCountries::flagKeysAreUnique()
     QSet<QString> keys;
     for (const FlagRow &row : flagRows()) {
         keys << QString::fromUtf16(row.nameFirst) << QString::fromUtf16(row.codeFirst);
-        QVERIFY(QString::fromUtf16(row.file).endsWith(u".jpg") || QString::fromUtf16(row.file).endsWith(u".JPG"));
+        const QString picture = QString::fromUtf16(row.picture);
+        QVERIFY2(picture.startsWith(u"\\FLAGI\\") && (picture.endsWith(u".jpg") || picture.endsWith(u".JPG")),
+                 qPrintable(picture));
     }
     QCOMPARE(keys.size(), 150);
+    QCOMPARE(flagPreviewRows().size(), 150u);
 }
 
 void TestCountries::flagPicture_data()
@@ -163,7 +166,7 @@ void TestCountries::flagFilesNotNamedAfterTheEntry()
 {
     QStringList odd;
     for (const FlagRow &row : flagRows()) {
-        const QString file = QString::fromUtf16(row.file);
+        const QString file = QString::fromUtf16(row.picture).mid(7);
         const QString name = splitCountry(QString::fromUtf16(row.nameFirst)).first;
         if (file.left(file.size() - 4) != name)
             odd << file;
@@ -180,8 +183,15 @@ void TestCountries::organisations()
     QCOMPARE(list.last(), u"Южноамериканский общий рынок (МЕРКОСУР)"_qs);
     QCOMPARE(list.filter(QRegularExpression(u" $"_qs)).size(), 16);
     QStringList sorted = list;
-    tarvel::sortEntries(sorted);
+    tarvel::lists::sortEntries(sorted);
     QCOMPARE(list, sorted);
+    // Each emblem is named after its entry without the trailing blank.
+    for (const tarvel::lists::PreviewRow &row : organisationPreviewRows()) {
+        QString name = QString::fromUtf16(row.key);
+        if (name.endsWith(u' '))
+            name.chop(1);
+        QCOMPARE(QString::fromUtf16(row.picture), u"\\FLAGI\\"_qs + name + u".JPG"_qs);
+    }
 }
 
 void TestCountries::organisationPicture_data()
@@ -290,7 +300,7 @@ void TestCountries::holidaysByNameAreInNameOrder()
 {
     const QStringList byName = holidayListByName();
     for (qsizetype i = 1; i < byName.size(); ++i)
-        QVERIFY2(tarvel::collationCompare(byName[i - 1], byName[i]) <= 0,
+        QVERIFY2(tarvel::lists::collationCompare(byName[i - 1], byName[i]) <= 0,
                  qPrintable(byName[i - 1] + u" | "_qs + byName[i]));
 }
 

@@ -3,6 +3,7 @@
 #include "countries/countries.h"
 #include "data/datafolder.h"
 #include "lists/collation.h"
+#include "lists/savedinput.h"
 #include "lists/widgets/listcontrol.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
@@ -22,6 +23,8 @@
 #include <QTimer>
 
 using namespace tarvel;
+using namespace tarvel::shell;
+using tarvel::lists::ListControl;
 using testing::whenModalOpens;
 
 namespace {
@@ -59,7 +62,7 @@ QString flag(const char16_t *file)
 
 QStringList sorted(QStringList entries)
 {
-    sortEntries(entries);
+    lists::sortEntries(entries);
     return entries;
 }
 
@@ -79,7 +82,7 @@ class TestCountryWindows : public QObject
 
     std::unique_ptr<testing::DataFolderOverride> folder;
     std::unique_ptr<testing::MessageCatcher> caught;
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<testing::ProgramWindow> main;
 
     void useFolder(const QString &path)
     {
@@ -125,7 +128,7 @@ private slots:
     {
         useFolder(QStringLiteral(TARVEL_BINARY_DIR));
         caught = std::make_unique<testing::MessageCatcher>();
-        main = std::make_unique<MainWindow>();
+        main = std::make_unique<testing::ProgramWindow>();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
     }
@@ -199,7 +202,7 @@ private slots:
         QCOMPARE(main->inputText(), QString());
         QCOMPARE(main->line(1), QString());
         QCOMPARE(main->line(2), QStringLiteral("строка 2"));
-        QCOMPARE(main->flagsSavedInput, input);
+        QCOMPARE(lists::savedInput(lists::SavedInput::Flags), input);
         QVERIFY(caught->messages.isEmpty());
     }
 
@@ -334,7 +337,7 @@ private slots:
         QCOMPARE(organisations, countries::organisationList());
         QCOMPARE(emblemShown, fileImage(QStringLiteral("\\FLAGI\\НАТО.JPG")));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(main->flagsSavedInput, typed);
+        QCOMPARE(lists::savedInput(lists::SavedInput::Flags), typed);
         QCOMPARE(main->inputText(), QString());
     }
 

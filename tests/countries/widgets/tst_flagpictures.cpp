@@ -30,11 +30,11 @@ void TestFlagPictures::picture_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     for (const FlagRow &row : flagRows()) {
-        const QString name = QStringLiteral("\\FLAGI\\") + QString::fromUtf16(row.file);
+        const QString name = QString::fromUtf16(row.picture);
         QTest::newRow(qPrintable(name)) << name << QSize(170, 128);
     }
-    for (const char16_t *entry : organisations()) {
-        const QString name = organisationPictureFor(QString::fromUtf16(entry));
+    for (const tarvel::lists::PreviewRow &row : organisationPreviewRows()) {
+        const QString name = QString::fromUtf16(row.picture);
         QTest::newRow(qPrintable(name)) << name << QSize();
     }
     QTest::newRow("country placeholder") << QString::fromUtf16(kCountryPlaceholder) << QSize(170, 113);

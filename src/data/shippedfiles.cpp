@@ -1,5 +1,7 @@
 #include "data/shippedfiles.h"
 
+#include "countries/countries.h"
+
 namespace tarvel::data {
 
 QStringList shippedFiles()
@@ -15,6 +17,12 @@ QStringList shippedFiles()
 
     // Pictures and help: where a window takes its names from a table of its own, walk
     // that table here rather than copying its names.
+    for (const auto &row : countries::flagRows())
+        add(row.picture);
+    for (const auto &row : countries::organisationPreviewRows())
+        add(row.picture);
+    add(countries::kCountryPlaceholder);
+    add(countries::kOrganisationPlaceholder);
 
     all.removeDuplicates();
     return all;

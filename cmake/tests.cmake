@@ -36,3 +36,10 @@ foreach(sub ${SUBSYSTEMS})
     tarvel_add_test(${t} widgets)
   endforeach()
 endforeach()
+
+# The check of every window runs a second time with the screen scaled by two.
+if(TARGET shell_widgets_tst_everywindow)
+  add_test(NAME shell_widgets_tst_everywindow_scale2 COMMAND shell_widgets_tst_everywindow)
+  set_tests_properties(shell_widgets_tst_everywindow_scale2 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2" TIMEOUT 600)
+endif()

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cmath>
 #include <memory>
 
 namespace tarvel::testing {
@@ -193,29 +194,40 @@ QStringList focusFrameProblems(QWidget *window)
         const QImage on = b->grab().toImage();
         if (on.size() != off.size())
             continue;
-        // A frame shows as a line of clearly different pixels near each edge: look at
-        // the middle half of every side, at most a fifth of the size inwards.
+        // Whatever focus changes is the focus mark: it must be a frame, a ring of clearly
+        // different pixels around the caption or along the edges of the control.
         const int w = on.width(), h = on.height();
-        const int depthX = std::max(3, w / 5), depthY = std::max(3, h / 5);
-        auto changed = [&](int x, int y) { return contrastRatio(on.pixelColor(x, y), off.pixelColor(x, y)) >= legibleContrast; };
-        auto sideShare = [&](bool horizontal, bool nearEnd) {
-            const int length = horizontal ? w : h;
-            const int depth = horizontal ? depthY : depthX;
-            int hit = 0, total = 0;
-            for (int i = length / 4; i < length * 3 / 4; ++i, ++total) {
-                for (int d = 0; d < depth; ++d) {
-                    const int across = nearEnd ? (horizontal ? h : w) - 1 - d : d;
-                    if (horizontal ? changed(i, across) : changed(across, i)) {
-                        ++hit;
-                        break;
+        auto changed = [&](int x, int y) {
+            return contrastRatio(on.pixelColor(x, y), off.pixelColor(x, y)) >= legibleContrast;
+        };
+        QRect ring;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (changed(x, y))
+                    ring |= QRect(x, y, 1, 1);
+        double weakest = 0.0;
+        if (ring.width() >= 6 && ring.height() >= 6) {
+            const int depth = std::max(2, int(std::lround(3 * on.devicePixelRatioF())));
+            auto sideShare = [&](bool horizontal, bool farSide) {
+                const int from = horizontal ? ring.left() : ring.top();
+                const int length = horizontal ? ring.width() : ring.height();
+                int hit = 0, total = 0;
+                for (int i = from + length / 4; i < from + length * 3 / 4; ++i, ++total) {
+                    for (int d = 0; d < depth; ++d) {
+                        const int across = horizontal ? (farSide ? ring.bottom() - d : ring.top() + d)
+                                                      : (farSide ? ring.right() - d : ring.left() + d);
+                        if (horizontal ? changed(i, across) : changed(across, i)) {
+                            ++hit;
+                            break;
+                        }
                     }
                 }
-            }
-            return total ? double(hit) / total : 0.0;
-        };
-        const double weakest = std::min({sideShare(true, false), sideShare(true, true), sideShare(false, false),
-                                         sideShare(false, true)});
-        if (weakest < 0.4)
+                return total ? double(hit) / total : 0.0;
+            };
+            weakest = std::min({sideShare(true, false), sideShare(true, true), sideShare(false, false),
+                                sideShare(false, true)});
+        }
+        if (weakest < 0.8)
             problems << QStringLiteral("%1: no clear focus frame (weakest side %2% marked)")
                             .arg(where(window, b, b->text()))
                             .arg(int(weakest * 100))

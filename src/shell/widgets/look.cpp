@@ -1,5 +1,7 @@
 #include "shell/widgets/look.h"
 
+#include "shell/widgets/programstyle.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -126,6 +128,7 @@ void paintDarkBlue(QWidget *w)
 
 void applyWindowLook(QWidget *window, bool ownPointer)
 {
+    useProgramStyle();
     paintDarkBlue(window);
     window->setWindowIcon(programIcon());
     if (ownPointer)

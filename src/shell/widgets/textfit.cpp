@@ -48,8 +48,6 @@ QStringList breakLines(const QString &text, const QFontMetrics &fm, int width, b
         }
         lines.append(line.trimmed());
     }
-    while (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
     return lines;
 }
 

@@ -40,7 +40,8 @@ public:
 // a new line. With wrap, a line also breaks at the blank before the word that would
 // overflow; runs of blanks inside a line are kept, since they are part of a caption's
 // layout (they push words onto the next line). A single word wider than width stays
-// whole. Lines lose their leading and trailing blanks; trailing empty lines are dropped.
+// whole. Lines lose their leading and trailing blanks. A line break at the end of the
+// text gives an empty last line, which lifts the text when it is centred.
 QStringList breakLines(const QString &text, const QFontMetrics &fm, int width, bool wrap);
 
 // The caption in the designed font if it fits area, otherwise in the largest smaller

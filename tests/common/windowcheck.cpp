@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -235,6 +236,49 @@ QStringList focusFrameProblems(QWidget *window)
     }
     if (before)
         before->setFocus();
+    return problems;
+}
+
+QStringList greyedOutProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QWidget *c : window->findChildren<QWidget *>()) {
+        auto *label = qobject_cast<QLabel *>(c);
+        auto *button = qobject_cast<QAbstractButton *>(c);
+        if ((!label && !button) || c->isEnabled() || !c->isVisibleTo(window))
+            continue;
+        const QString text = label ? label->text() : button->text();
+        if (text.trimmed().isEmpty())
+            continue;
+        QRect area = c->rect();
+        if (const auto *own = dynamic_cast<const ShowsText *>(c))
+            area = own->shownText().area;
+        const QImage image = c->grab().toImage();
+        const qreal dpr = image.devicePixelRatioF();
+        const QRect scaled(int(area.left() * dpr), int(area.top() * dpr), int(area.width() * dpr),
+                           int(area.height() * dpr));
+        // The background is the colour most of the area shows; the caption's strongest
+        // pixel is its stroke (edges are blended by antialiasing).
+        QHash<QRgb, int> counts;
+        for (int y = scaled.top(); y <= scaled.bottom() && y < image.height(); ++y)
+            for (int x = scaled.left(); x <= scaled.right() && x < image.width(); ++x)
+                ++counts[image.pixel(x, y)];
+        QRgb background = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                background = it.key();
+            }
+        double strongest = 1.0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            strongest = std::max(strongest, contrastRatio(QColor(it.key()), QColor(background)));
+        if (strongest < legibleContrast)
+            problems << QStringLiteral("%1: greyed out at %2:1 against its background")
+                            .arg(where(window, c, text))
+                            .arg(strongest, 0, 'f', 2)
+                     + scaleNote(window);
+    }
     return problems;
 }
 

@@ -23,6 +23,10 @@ QStringList textFitProblems(QWidget *window);
 // The window must be the active one.
 QStringList focusFrameProblems(QWidget *window);
 
+// Every greyed-out label, button or tick box of the window whose caption, as drawn,
+// has less than 3:1 contrast against the background it stands on.
+QStringList greyedOutProblems(QWidget *window);
+
 // Saves a picture of the window as <TARVEL_SHOT_DIR>/<name>.png when that variable is
 // set (name gets "-s<scale>" appended), so the windows can be looked at after a run.
 void saveShot(QWidget *window, const QString &name);

@@ -6,6 +6,7 @@
 #include "testutil.h"
 #include "windowcheck.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLocale>
 #include <QSet>
@@ -34,12 +35,16 @@ private slots:
     void everyWindowIsReached();
     void textsFitTheirControls();
     void focusedButtonsShowAFrame();
+    void greyedOutCaptionsStayLegible();
+    void escapeClosesSecondaryWindows();
 
 private:
     QStringList windows;
     QStringList paths;
     QStringList fitProblems;
     QStringList focusProblems;
+    QStringList greyProblems;
+    QStringList stayedOnEscape;
 };
 
 void EveryWindowTest::initTestCase()
@@ -49,7 +54,7 @@ void EveryWindowTest::initTestCase()
     MainWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    paths = visitEveryWindow(w, [this](QWidget *window) {
+    paths = visitEveryWindow(w, [this, &w](QWidget *window) {
         windows << window->objectName();
         saveShot(window, window->objectName());
         addNew(fitProblems, textFitProblems(window));
@@ -66,6 +71,7 @@ void EveryWindowTest::initTestCase()
                 b->click();
             QTest::qWait(70);  // a window refreshing on a timer has caught up
             addNew(fitProblems, textFitProblems(window));
+            addNew(greyProblems, greyedOutProblems(window));
             if (i == 4)
                 saveShot(window, window->objectName() + QStringLiteral("-chosen"));
             if (b != a && b->isChecked())
@@ -73,6 +79,14 @@ void EveryWindowTest::initTestCase()
             if (a->isChecked())
                 a->click();
             QTest::qWait(70);
+        }
+
+        // Esc closes every window but the main one, whichever control has the focus.
+        if (window->isWindow() && window != &w) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused && window->isAncestorOf(focused) ? focused : window, Qt::Key_Escape);
+            if (window->isVisible())
+                stayedOnEscape << window->objectName();
         }
     });
 }
@@ -98,6 +112,18 @@ void EveryWindowTest::focusedButtonsShowAFrame()
     for (const QString &p : focusProblems)
         qWarning().noquote() << p;
     QVERIFY2(focusProblems.isEmpty(), "buttons without a focus frame, listed above");
+}
+
+void EveryWindowTest::greyedOutCaptionsStayLegible()
+{
+    for (const QString &p : greyProblems)
+        qWarning().noquote() << p;
+    QVERIFY2(greyProblems.isEmpty(), "greyed-out captions too faint, listed above");
+}
+
+void EveryWindowTest::escapeClosesSecondaryWindows()
+{
+    QVERIFY2(stayedOnEscape.isEmpty(), qPrintable(stayedOnEscape.join(u' ')));
 }
 
 QTEST_MAIN(EveryWindowTest)

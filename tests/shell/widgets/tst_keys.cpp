@@ -85,12 +85,13 @@ private slots:
         bool closedByEnter = false;
         whenModalOpens([&](QWidget *sizes) {
             // The second kind, chosen with the arrow key as a keyboard user would.
-            QVERIFY(QTest::qWaitForWindowActive(sizes));
+            const bool active = QTest::qWaitForWindowActive(sizes);
             QWidget *focused = QApplication::focusWidget();
-            QVERIFY(focused && sizes->isAncestorOf(focused));
-            QTest::keyClick(focused, Qt::Key_Down);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-            closedByEnter = !sizes->isVisible();
+            if (active && focused && sizes->isAncestorOf(focused)) {
+                QTest::keyClick(focused, Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                closedByEnter = !sizes->isVisible();
+            }
             sizes->close();
         });
         w.button(QStringLiteral("Command3"))->click();
@@ -113,11 +114,13 @@ private slots:
         bool closedByEscape = false;
         whenModalOpens([&](QWidget *list) {
             opened = list->objectName();
-            QVERIFY(QTest::qWaitForWindowActive(list));
+            // Checked after the window is closed, so a failure cannot leave it open.
+            const bool active = QTest::qWaitForWindowActive(list);
             QWidget *focused = QApplication::focusWidget();
-            QVERIFY(focused && list->isAncestorOf(focused));
-            QTest::keyClick(focused, Qt::Key_Escape);
-            closedByEscape = !list->isVisible();
+            if (active && focused && list->isAncestorOf(focused)) {
+                QTest::keyClick(focused, Qt::Key_Escape);
+                closedByEscape = !list->isVisible();
+            }
             list->close();
         });
         w.button(QStringLiteral("Command9"))->click();

@@ -251,8 +251,18 @@ QStringList greyedOutProblems(QWidget *window)
         if (text.trimmed().isEmpty())
             continue;
         QRect area = c->rect();
-        if (const auto *own = dynamic_cast<const ShowsText *>(c))
+        if (const auto *own = dynamic_cast<const ShowsText *>(c)) {
             area = own->shownText().area;
+        } else if (button) {
+            // Only the caption: a tick box's mark has strong edges of its own.
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = text;
+            if (qobject_cast<QCheckBox *>(button))
+                area = button->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, button);
+            else if (qobject_cast<QRadioButton *>(button))
+                area = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, button);
+        }
         const QImage image = c->grab().toImage();
         const qreal dpr = image.devicePixelRatioF();
         const QRect scaled(int(area.left() * dpr), int(area.top() * dpr), int(area.width() * dpr),

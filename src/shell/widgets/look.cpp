@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 int twipsToPixels(const QWidget *w, int twips)
 {
@@ -135,4 +135,4 @@ void applyWindowLook(QWidget *window, bool ownPointer)
         window->setCursor(programCursor());
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -4,7 +4,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 WrapButton::WrapButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
@@ -37,4 +37,4 @@ void WrapButton::paintEvent(QPaintEvent *)
     drawShownText(p, shown);
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -7,7 +7,7 @@
 
 #include <QPushButton>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 class WrapButton : public QPushButton, public ShowsText
 {
@@ -21,4 +21,4 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace tarvel;
+using namespace tarvel::lists;
 
 namespace {
 

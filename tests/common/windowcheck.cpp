@@ -1,5 +1,7 @@
 #include "windowcheck.h"
 
+#include "program.h"
+#include "shell/widgets/form.h"
 #include "shell/widgets/legibility.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/textfit.h"
@@ -32,6 +34,8 @@
 #include <memory>
 
 namespace tarvel::testing {
+
+using namespace tarvel::shell;
 
 namespace {
 
@@ -338,7 +342,7 @@ struct Walk
 
 // Follows one path from the main window and runs atEnd in the window it leads to, then
 // closes every window it opened. Returns once all are closed.
-void follow(MainWindow &w, Walk &walk, const std::function<void(QWidget *)> &atEnd)
+void follow(const std::function<void()> &start, Walk &walk, const std::function<void(QWidget *)> &atEnd)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
@@ -388,11 +392,7 @@ void follow(MainWindow &w, Walk &walk, const std::function<void(QWidget *)> &atE
     });
     timer->start();
 
-    const QString command = walk.path.first();
-    if (QPushButton *b = w.button(command))
-        b->click();
-    else if (QAction *a = w.menuAction(command))
-        a->trigger();
+    start();
     QElapsedTimer guard;
     guard.start();
     while (!walk.done && guard.elapsed() < 30000)
@@ -413,12 +413,17 @@ QStringList visitEveryWindow(MainWindow &w, const std::function<void(QWidget *)>
     visit(&w);
 
     QStringList commands;
-    for (QPushButton *b : w.findChildren<QPushButton *>())
-        if (!b->objectName().isEmpty())
-            commands << b->objectName();
-    for (QAction *a : w.findChildren<QAction *>())
-        if (!a->objectName().isEmpty() && !a->menu() && !a->isSeparator())
-            commands << a->objectName();
+    for (const QString &item : w.connectedItems())
+        if (!commands.contains(item))
+            commands << item;
+    auto press = [&w](const QString &command) {
+        return [&w, command] {
+            if (QPushButton *b = w.button(command))
+                b->click();
+            else if (QAction *a = w.menuAction(command))
+                a->trigger();
+        };
+    };
 
     // Paths still to walk, breadth first, each with the input field it needs; a path
     // that reaches a known window stops there.
@@ -437,7 +442,7 @@ QStringList visitEveryWindow(MainWindow &w, const std::function<void(QWidget *)>
             Walk walk;
             walk.path = pending.path;
             bool fresh = false;
-            follow(w, walk, [&](QWidget *window) {
+            follow(press(pending.path.first()), walk, [&](QWidget *window) {
                 if (seen.contains(window->objectName()))
                     return;
                 seen.insert(window->objectName());
@@ -452,6 +457,23 @@ QStringList visitEveryWindow(MainWindow &w, const std::function<void(QWidget *)>
                     queue << Pending{pending.path + QStringList{b}, {input}};
             break;
         }
+    }
+
+    // Windows of the table that nothing above led to, opened by name.
+    w.setInputText(QString());
+    for (const WindowRow &row : programCommands().windows) {
+        if (seen.contains(row.name))
+            continue;
+        Walk walk;
+        walk.path = {row.name};
+        const QString name = row.name;
+        follow([&w, name] { openModal(makeWindow(name, &w)); }, walk, [&](QWidget *window) {
+            if (seen.contains(window->objectName()))
+                return;
+            seen.insert(window->objectName());
+            visit(window);
+        });
+        walked << QStringLiteral("(by name) %1 = %2").arg(name, walk.reached);
     }
     w.setInputText(QString());
     w.clearLines();

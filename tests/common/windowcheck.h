@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace tarvel {
+namespace tarvel::shell {
 class MainWindow;
 }
 
@@ -31,12 +31,13 @@ QStringList greyedOutProblems(QWidget *window);
 // set (name gets "-s<scale>" appended), so the windows can be looked at after a run.
 void saveShot(QWidget *window, const QString &name);
 
-// Opens every window reachable from the main window's buttons and menu items, and from
-// the push buttons of those windows in turn, each once, and runs visit while it is the
-// active window (the main window itself first). A command is tried with an empty input
-// field and, if that opens nothing, with a clothing size typed in. Messages are caught,
+// Opens every window reachable from the main window's command table, and from the push
+// buttons of those windows in turn, each once, and runs visit while it is the active
+// window (the main window itself first). A command is tried with an empty input field
+// and, if that opens nothing, with a clothing size typed in. A window of the table that
+// no command or button leads to is then opened on its own. Messages are caught,
 // addresses handed to the desktop are not opened. Returns the paths walked, as
 // "command > button > ... = window".
-QStringList visitEveryWindow(MainWindow &w, const std::function<void(QWidget *)> &visit);
+QStringList visitEveryWindow(shell::MainWindow &w, const std::function<void(QWidget *)> &visit);
 
 } // namespace tarvel::testing

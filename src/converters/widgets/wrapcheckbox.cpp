@@ -17,11 +17,11 @@ QRect WrapCheckBox::indicatorRect() const
     return QRect(QPoint(ind.left() + 2, (height() - ind.height()) / 2), ind.size());
 }
 
-ShownText WrapCheckBox::shownText() const
+shell::ShownText WrapCheckBox::shownText() const
 {
     const int textLeft = indicatorRect().right() + 5;
-    return fitText(text(), font(), QRect(textLeft, 0, width() - textLeft - 2, height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, true, smallestCaptionPointSize);
+    return shell::fitText(text(), font(), QRect(textLeft, 0, width() - textLeft - 2, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, true, shell::smallestCaptionPointSize);
 }
 
 void WrapCheckBox::paintEvent(QPaintEvent *)
@@ -34,11 +34,11 @@ void WrapCheckBox::paintEvent(QPaintEvent *)
     indicator.rect = indicatorRect();
     p.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
 
-    const ShownText shown = shownText();
+    const shell::ShownText shown = shownText();
     const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
     // A greyed-out caption fades towards its row, but stays readable on every row colour.
-    p.setPen(isEnabled() ? text : greyedOut(text, palette().color(QPalette::Window)));
-    drawShownText(p, shown);
+    p.setPen(isEnabled() ? text : shell::greyedOut(text, palette().color(QPalette::Window)));
+    shell::drawShownText(p, shown);
 
     if (hasFocus()) {
         // Around the whole box: a two-line caption leaves no room for a frame of its own.

@@ -9,13 +9,13 @@
 
 namespace tarvel::converters {
 
-class WrapCheckBox : public QCheckBox, public ShowsText
+class WrapCheckBox : public QCheckBox, public shell::ShowsText
 {
     Q_OBJECT
 public:
     explicit WrapCheckBox(const QString &caption, QWidget *parent = nullptr);
 
-    ShownText shownText() const override;
+    shell::ShownText shownText() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

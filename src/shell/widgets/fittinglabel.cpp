@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 bool FittingLabel::drawsItself() const
 {
@@ -33,4 +33,4 @@ void FittingLabel::paintEvent(QPaintEvent *event)
     drawShownText(p, shownText());
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

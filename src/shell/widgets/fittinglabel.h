@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 class FittingLabel : public QLabel, public ShowsText
 {
@@ -23,4 +23,4 @@ private:
     bool drawsItself() const;
 };
 
-} // namespace tarvel
+} // namespace tarvel::shell

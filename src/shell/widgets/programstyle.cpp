@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 namespace {
 
@@ -64,4 +64,4 @@ void useProgramStyle()
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -6,7 +6,7 @@
 
 #include <QProxyStyle>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 class ProgramStyle : public QProxyStyle
 {
@@ -23,4 +23,4 @@ public:
 // Makes ProgramStyle the application's style, once; every window calls it.
 void useProgramStyle();
 
-} // namespace tarvel
+} // namespace tarvel::shell

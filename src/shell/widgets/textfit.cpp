@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 int ShownText::height() const
 {
@@ -87,4 +87,4 @@ void drawShownText(QPainter &p, const ShownText &shown)
     p.restore();
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

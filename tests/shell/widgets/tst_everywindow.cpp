@@ -2,6 +2,7 @@
 // controls and its buttons show where the focus is. The test runs once at scale 1 and
 // once with QT_SCALE_FACTOR=2.
 
+#include "program.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 #include "windowcheck.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 using namespace tarvel::testing;
 
 namespace {
@@ -51,7 +53,7 @@ void EveryWindowTest::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     DataFolderOverride shipped(QStringLiteral(TARVEL_BINARY_DIR));  // the lists show their real entries
-    MainWindow w;
+    ProgramWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     paths = visitEveryWindow(w, [this, &w](QWidget *window) {
@@ -93,11 +95,14 @@ void EveryWindowTest::initTestCase()
 
 void EveryWindowTest::everyWindowIsReached()
 {
-    // The windows of today; windows added later are walked as well, without a list.
-    for (const char *name : {"Форма1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "index",
-                             "spisoktel", "spisokel", "spisok", "spisokchp", "Form16", "Form17"})
-        QVERIFY2(windows.contains(QString::fromUtf8(name)),
-                 qPrintable(QStringLiteral("%1 not reached; walked: %2").arg(QString::fromUtf8(name), paths.join(u'\n'))));
+    // Every window the program's table can build, whoever adds it.
+    QStringList expected{QStringLiteral("Форма1")};
+    for (const WindowRow &row : programCommands().windows)
+        expected << row.name;
+    QVERIFY(expected.size() > 1);
+    for (const QString &name : expected)
+        QVERIFY2(windows.contains(name),
+                 qPrintable(QStringLiteral("%1 not reached; walked:\n%2").arg(name, paths.join(u'\n'))));
 }
 
 void EveryWindowTest::textsFitTheirControls()

@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 using namespace tarvel::testing;
 
 class KeysTest : public QObject
@@ -44,7 +45,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QStringList, messages);
         MessageCatcher caught;
-        MainWindow w;
+        ProgramWindow w;
         w.show();
         QString shown = QStringLiteral("<not opened>");
         bool stillOpen = false;
@@ -79,7 +80,7 @@ private slots:
     void enterInClothingWindowPressesOk()
     {
         QFETCH(int, key);
-        MainWindow w;
+        ProgramWindow w;
         w.show();
         w.setInputText(QStringLiteral("48"));
         bool closedByEnter = false;
@@ -107,7 +108,7 @@ private slots:
     {
         MessageCatcher caught;
         DataFolderOverride shipped(QStringLiteral(TARVEL_BINARY_DIR));
-        MainWindow w;
+        ProgramWindow w;
         w.show();
         w.setInputText(QStringLiteral("Моск"));
         QString opened;

@@ -45,3 +45,10 @@ if(TARGET shell_widgets_tst_everywindow)
   set_tests_properties(shell_widgets_tst_everywindow_scale2 PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2" TIMEOUT 600)
 endif()
+
+# The package test packs this build with cpack: the program and its compressed documents
+# must be built before it runs.
+if(TARGET data_tst_package)
+  target_compile_definitions(data_tst_package PRIVATE TARVEL_CPACK="${CMAKE_CPACK_COMMAND}")
+  add_dependencies(data_tst_package tarvel package_docs)
+endif()

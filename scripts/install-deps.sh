@@ -1,7 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the benchmarks need (run as root).
+# Installs the Debian packages the build, the tests, the benchmarks and the Debian package
+# (cpack, its test and validators) need (run as root).
 set -e
-packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales"
+packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
+  dpkg-dev file lintian desktop-file-utils appstream"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

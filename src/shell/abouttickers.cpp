@@ -4,7 +4,7 @@ namespace tarvel::about {
 
 QString noticeText()
 {
-    return QStringLiteral("   Авторы программы — участники проекта «Тарвел».");
+    return QStringLiteral("   Авторы — участники проекта «Тарвел», 2026 год.");
 }
 
 QString messageText()

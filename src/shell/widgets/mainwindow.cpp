@@ -161,6 +161,8 @@ MainWindow::MainWindow(QWidget *parent)
     installTechnicalLookups(this);
     installDirectories(this);
     installConverters(this);
+    installHelpAndAbout(this);
+    installCharts(this);
 
     t1->setFocus();
 }

@@ -1,5 +1,7 @@
 #include "charts/symbols.h"
 
+#include <vector>
+
 namespace tarvel::charts {
 
 namespace {
@@ -117,21 +119,52 @@ const PackagingSymbol *findPackagingSymbol(const QString &text)
     return nullptr;
 }
 
-std::optional<SymbolDisplay> laundryRefresh(const QString &text)
+QStringList laundryEntries()
 {
-    const LaundrySymbol *s = findLaundrySymbol(text);
-    if (!s)
-        return std::nullopt;
-    return SymbolDisplay{QString::fromUtf16(s->firstPicture), QString::fromUtf16(s->secondPicture),
-                         QString::fromUtf16(s->explanation)};
+    QStringList out;
+    for (const LaundrySymbol &s : laundry)
+        out << QString::fromUtf16(s.entry);
+    return out;
 }
 
-std::optional<SymbolDisplay> packagingRefresh(const QString &text)
+QStringList packagingEntries()
 {
-    const PackagingSymbol *s = findPackagingSymbol(text);
-    if (!s)
-        return std::nullopt;
-    return SymbolDisplay{QString::fromUtf16(s->picture), QString(), QString()};
+    QStringList out;
+    for (const PackagingSymbol &s : packaging)
+        out << QString::fromUtf16(s.entry);
+    return out;
+}
+
+namespace {
+
+const char16_t *orNull(const char16_t *text)
+{
+    return *text ? text : nullptr;
+}
+
+} // namespace
+
+std::span<const lists::PreviewRow> laundryPreview()
+{
+    static const std::vector<lists::PreviewRow> rows = [] {
+        std::vector<lists::PreviewRow> out;
+        for (const LaundrySymbol &s : laundry)
+            out.push_back({.key = s.entry, .picture = s.firstPicture, .secondPicture = orNull(s.secondPicture),
+                           .text = orNull(s.explanation)});
+        return out;
+    }();
+    return rows;
+}
+
+std::span<const lists::PreviewRow> packagingPreview()
+{
+    static const std::vector<lists::PreviewRow> rows = [] {
+        std::vector<lists::PreviewRow> out;
+        for (const PackagingSymbol &s : packaging)
+            out.push_back({.key = s.entry, .picture = s.picture});
+        return out;
+    }();
+    return rows;
 }
 
 } // namespace tarvel::charts

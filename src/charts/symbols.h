@@ -1,9 +1,11 @@
 #pragma once
 // The laundry-care and packaging symbol tables and the refresh rule of their windows.
 
-#include <QString>
+#include "lists/listdescription.h"
 
-#include <optional>
+#include <QString>
+#include <QStringList>
+
 #include <span>
 
 namespace tarvel::charts {
@@ -32,18 +34,13 @@ std::span<const PackagingSymbol> packagingSymbols();
 const LaundrySymbol *findLaundrySymbol(const QString &text);
 const PackagingSymbol *findPackagingSymbol(const QString &text);
 
-// What a symbol window shows after one refresh. The pictures are fixed names; an
-// empty second picture blanks the second box.
-struct SymbolDisplay
-{
-    QString firstPicture;
-    QString secondPicture;
-    QString explanation;
-};
+// The list entries, in the table's order.
+QStringList laundryEntries();
+QStringList packagingEntries();
 
-// The refresh of the laundry window: a text that is no entry changes nothing (empty
-// optional); an entry yields its pictures and explanation.
-std::optional<SymbolDisplay> laundryRefresh(const QString &text);
-std::optional<SymbolDisplay> packagingRefresh(const QString &text);
+// The tables as the symbol windows' preview tables: key, picture, second picture (null
+// empties the second box), explanation (null empties the box).
+std::span<const lists::PreviewRow> laundryPreview();
+std::span<const lists::PreviewRow> packagingPreview();
 
 } // namespace tarvel::charts

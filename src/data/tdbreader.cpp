@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-namespace tarvel {
+namespace tarvel::data {
 
 QString scanProblemText(const ScanResult &result)
 {
@@ -123,4 +123,4 @@ QStringList splitItems(QByteArrayView content, bool *unterminatedQuote)
     return out;
 }
 
-} // namespace tarvel
+} // namespace tarvel::data

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-namespace tarvel {
+namespace tarvel::data {
 
 struct ScanResult
 {
@@ -91,4 +91,4 @@ ScanResult scanItems(const QString &relativeName, const std::function<void(const
 // Every item of a piece of content, decoded; for tools and tests.
 QStringList splitItems(QByteArrayView content, bool *unterminatedQuote = nullptr);
 
-} // namespace tarvel
+} // namespace tarvel::data

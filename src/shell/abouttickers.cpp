@@ -1,6 +1,6 @@
 #include "shell/abouttickers.h"
 
-namespace tarvel::about {
+namespace tarvel::shell::about {
 
 QString noticeText()
 {
@@ -53,4 +53,4 @@ void MessageTicker::tick()
     }
 }
 
-} // namespace tarvel::about
+} // namespace tarvel::shell::about

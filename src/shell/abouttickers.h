@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace tarvel::about {
+namespace tarvel::shell::about {
 
 // Three blanks and the authorship notice: 49 characters.
 QString noticeText();
@@ -47,4 +47,4 @@ private:
     Align align = Align::Right;
 };
 
-} // namespace tarvel::about
+} // namespace tarvel::shell::about

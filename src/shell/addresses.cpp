@@ -5,7 +5,7 @@
 #error "the About addresses come from the build configuration"
 #endif
 
-namespace tarvel::about {
+namespace tarvel::shell::about {
 
 QString siteAddress()
 {
@@ -37,4 +37,4 @@ QString mailCaption()
     return QStringLiteral("Написать разработчику письмо (%1)").arg(mailAddress());
 }
 
-} // namespace tarvel::about
+} // namespace tarvel::shell::about

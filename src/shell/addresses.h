@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace tarvel::about {
+namespace tarvel::shell::about {
 
 QString siteAddress();    // web site, a full URL
 QString mirrorAddress();  // mirror of the site, a full URL
@@ -16,4 +16,4 @@ QString siteCaption();
 QString mirrorCaption();
 QString mailCaption();
 
-} // namespace tarvel::about
+} // namespace tarvel::shell::about

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace tarvel::help {
+namespace tarvel::shell::help {
 
 QString compiledHelpName()
 {
@@ -31,4 +31,4 @@ QString failureText(const QString &compiledPath)
         .arg(QDir::toNativeSeparators(compiledPath));
 }
 
-} // namespace tarvel::help
+} // namespace tarvel::shell::help

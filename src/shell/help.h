@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace tarvel::help {
+namespace tarvel::shell::help {
 
 // Fixed names in the data folder.
 QString compiledHelpName();  // "\spravka.chm"
@@ -26,4 +26,4 @@ Outcome open(const Opener &opener, const QString &compiledPath, const QString &h
 // The message when neither could be opened, naming the help file.
 QString failureText(const QString &compiledPath);
 
-} // namespace tarvel::help
+} // namespace tarvel::shell::help

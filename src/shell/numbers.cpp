@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 namespace {
 
@@ -184,4 +184,4 @@ QString numberText(double value)
     return text;
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTest>
 
+using namespace tarvel;
 using namespace tarvel::charts;
 
 class TestSymbols : public QObject
@@ -76,7 +77,7 @@ void TestSymbols::packagingPicturesAndOrder()
     QCOMPARE(pictureNumbers(names, QStringLiteral(R"(^\\UPZN\\(\d+)\.jpg$)")), range(1, 26, {12}));
     // Kept in the order the sorted list shows them.
     QStringList sorted = entries;
-    tarvel::sortEntries(sorted);
+    lists::sortEntries(sorted);
     QCOMPARE(entries, sorted);
 }
 
@@ -124,16 +125,25 @@ void TestSymbols::laundryRefresh()
 {
     QFETCH(QString, text);
     QFETCH(bool, matches);
-    const auto shown = tarvel::charts::laundryRefresh(text);
-    QCOMPARE(shown.has_value(), matches);
+    const LaundrySymbol *found = findLaundrySymbol(text);
+    QCOMPARE(found != nullptr, matches);
     if (!matches)
         return;
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, explanation);
-    QCOMPARE(shown->firstPicture, first);
-    QCOMPARE(shown->secondPicture, second);
-    QCOMPARE(shown->explanation, explanation);
+    QCOMPARE(QString::fromUtf16(found->firstPicture), first);
+    QCOMPARE(QString::fromUtf16(found->secondPicture), second);
+    QCOMPARE(QString::fromUtf16(found->explanation), explanation);
+    // The window's preview row of the entry: an empty second picture or explanation
+    // empties its box, a single blank is shown as it is.
+    const lists::PreviewRow &row = laundryPreview()[found - laundrySymbols().data()];
+    QCOMPARE(QStringView(row.key), text);
+    QCOMPARE(QString::fromUtf16(row.picture), first);
+    QCOMPARE(row.secondPicture == nullptr, second.isEmpty());
+    QCOMPARE(row.text == nullptr, explanation.isEmpty());
+    if (row.text)
+        QCOMPARE(QString::fromUtf16(row.text), explanation);
 }
 
 void TestSymbols::packagingRefresh_data()
@@ -157,12 +167,13 @@ void TestSymbols::packagingRefresh()
 {
     QFETCH(QString, text);
     QFETCH(QString, picture);
-    const auto shown = tarvel::charts::packagingRefresh(text);
-    QCOMPARE(shown.has_value(), !picture.isEmpty());
-    if (shown) {
-        QCOMPARE(shown->firstPicture, picture);
-        QVERIFY(shown->secondPicture.isEmpty());
-        QVERIFY(shown->explanation.isEmpty());
+    const PackagingSymbol *found = findPackagingSymbol(text);
+    QCOMPARE(found != nullptr, !picture.isEmpty());
+    if (found) {
+        QCOMPARE(QString::fromUtf16(found->picture), picture);
+        const lists::PreviewRow &row = packagingPreview()[found - packagingSymbols().data()];
+        QCOMPARE(QString::fromUtf16(row.picture), picture);
+        QVERIFY(!row.secondPicture && !row.text);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 using namespace tarvel::converters;
 
 class TestOtherQuantities : public QObject

@@ -8,6 +8,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::data;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using namespace tarvel::about;
+using namespace tarvel::shell::about;
 
 class TestAboutTickers : public QObject
 {

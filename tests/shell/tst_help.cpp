@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace tarvel::help;
+using namespace tarvel::shell::help;
 
 class TestHelp : public QObject
 {

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace tarvel {
+namespace tarvel::data {
 
 PictureStatus loadPicture(QLabel *box, const QString &relativeName, bool autoSize)
 {
@@ -57,10 +57,10 @@ PictureStatus PictureReporter::load(QLabel *box, const QString &relativeName, bo
         && !reported.contains(relativeName)) {
         reported.insert(relativeName);
         showing = true;
-        showMessage(pictureProblemText(status, relativeName), box->window());
+        shell::showMessage(pictureProblemText(status, relativeName), box->window());
         showing = false;
     }
     return status;
 }
 
-} // namespace tarvel
+} // namespace tarvel::data

@@ -7,7 +7,7 @@
 class QLabel;
 class QWidget;
 
-namespace tarvel {
+namespace tarvel::data {
 
 enum class PictureStatus { Shown, Blanked, Missing, NotAPicture };
 
@@ -32,4 +32,4 @@ private:
     bool showing = false;
 };
 
-} // namespace tarvel
+} // namespace tarvel::data

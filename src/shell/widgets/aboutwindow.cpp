@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 namespace {
 
@@ -147,9 +147,4 @@ void AboutWindow::tickMessage()
     l4->setText(message.text());
 }
 
-void openAbout(QWidget *owner)
-{
-    openModal(std::make_unique<AboutWindow>(owner));
-}
-
-} // namespace tarvel
+} // namespace tarvel::shell

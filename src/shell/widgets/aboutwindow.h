@@ -8,7 +8,7 @@
 class QLabel;
 class QTimer;
 
-namespace tarvel {
+namespace tarvel::shell {
 
 class AboutWindow : public Form
 {
@@ -32,7 +32,4 @@ private:
     about::MessageTicker message;
 };
 
-// The S2 command: opens the About window modally.
-void openAbout(QWidget *owner);
-
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -4,7 +4,7 @@
 #include <QMimeDatabase>
 #include <QProcess>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 namespace {
 
@@ -62,4 +62,4 @@ DesktopOverride::~DesktopOverride()
     opener() = std::move(previous);
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 // Asks the desktop to open url with its default application and returns at once;
 // false when the desktop has nothing that opens it.
@@ -22,4 +22,4 @@ private:
     std::function<bool(const QUrl &)> previous;
 };
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -1,10 +1,9 @@
 #include "charts/symbols.h"
-#include "charts/widgets/symbolwindows.h"
+#include "lists/widgets/listwindow.h"
 #include "charts/widgets/windchillchart.h"
 #include "data/datafolder.h"
 #include "lists/widgets/listcontrol.h"
 #include "shell/widgets/look.h"
-#include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -22,12 +21,16 @@
 
 using namespace tarvel;
 using namespace tarvel::charts;
+using namespace tarvel::shell;
+using tarvel::lists::ListControl;
+using tarvel::lists::ListWindow;
+using tarvel::testing::ProgramWindow;
 using tarvel::testing::whenModalOpens;
 
 namespace {
 
 // Opens a window from the main window's menu, runs check inside it, closes it.
-void withWindow(MainWindow &main, const char *menuItem, const std::function<void(QWidget *)> &check)
+void withWindow(ProgramWindow &main, const char *menuItem, const std::function<void(QWidget *)> &check)
 {
     bool ran = false;
     whenModalOpens([&](QWidget *w) {
@@ -151,7 +154,7 @@ void TestSymbolWindows::picturesShipped()
 
 void TestSymbolWindows::laundryLayout()
 {
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withWindow(main, "rs", [](QWidget *w) {
         QCOMPARE(w->objectName(), QStringLiteral("Form12"));
@@ -227,23 +230,23 @@ void TestSymbolWindows::laundry()
     QFETCH(QString, explanation);
 
     testing::MessageCatcher messages;
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withWindow(main, "rs", [&](QWidget *w) {
-        auto *window = qobject_cast<SymbolWindow *>(w);
+        auto *window = qobject_cast<ListWindow *>(w);
         auto *list = w->findChild<ListControl *>();
         auto *p1 = w->findChild<QLabel *>("Picture1");
         auto *p2 = w->findChild<QLabel *>("Picture2");
         auto *label1 = w->findChild<QLabel *>("Label1");
         if (!before.isEmpty()) {
             choose(list, before);
-            window->refresh();
+            window->previewTick();
         }
         if (typed)
             typeInto(list, text);
         else
             choose(list, text);
-        window->refresh();
+        window->previewTick();
         const QStringList all = laundryPictures();
         QCOMPARE(shownPicture(p1, all), first);
         QCOMPARE(shownPicture(p2, all), second);
@@ -251,7 +254,7 @@ void TestSymbolWindows::laundry()
         // A box takes the size of its picture.
         QCOMPARE(p1->size(), p1->pixmap().deviceIndependentSize().toSize());
         // Further ticks load the same again.
-        window->refresh();
+        window->previewTick();
         QCOMPARE(shownPicture(p1, all), first);
     });
     QVERIFY(messages.messages.isEmpty());
@@ -259,24 +262,24 @@ void TestSymbolWindows::laundry()
 
 void TestSymbolWindows::laundryKeyboard()
 {
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withWindow(main, "rs", [](QWidget *w) {
-        auto *window = qobject_cast<SymbolWindow *>(w);
+        auto *window = qobject_cast<ListWindow *>(w);
         auto *list = w->findChild<ListControl *>();
         QVERIFY(list->editLine()->hasFocus() || w->focusWidget() == list->editLine());
         // Down from the edit line walks the list; each step is a choice.
         QTest::keyClick(list->editLine(), Qt::Key_Down);
         QTest::keyClick(list->editLine(), Qt::Key_Down);
         QCOMPARE(list->text(), QString::fromUtf16(laundrySymbols()[1].entry));
-        window->refresh();
+        window->previewTick();
         QCOMPARE(shownPicture(w->findChild<QLabel *>("Picture2"), laundryPictures()), QStringLiteral("\\IWS\\3.JPG"));
     });
 }
 
 void TestSymbolWindows::packagingLayout()
 {
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withWindow(main, "UPZN", [](QWidget *w) {
         QCOMPARE(w->objectName(), QStringLiteral("Form15"));
@@ -320,20 +323,20 @@ void TestSymbolWindows::packaging()
     QFETCH(QString, text);
     QFETCH(QString, picture);
 
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withWindow(main, "UPZN", [&](QWidget *w) {
-        auto *window = qobject_cast<SymbolWindow *>(w);
+        auto *window = qobject_cast<ListWindow *>(w);
         auto *list = w->findChild<ListControl *>();
         if (!before.isEmpty()) {
             choose(list, before);
-            window->refresh();
+            window->previewTick();
         }
         if (typed)
             typeInto(list, text);
         else
             choose(list, text);
-        window->refresh();
+        window->previewTick();
         QCOMPARE(shownPicture(w->findChild<QLabel *>("Picture1"), packagingPictures()), picture);
     });
 }
@@ -352,15 +355,15 @@ void TestSymbolWindows::brokenPictures()
     testing::DataFolderOverride folder(dir.path());
     testing::MessageCatcher messages;
     QLoggingCategory::setFilterRules(QStringLiteral("qt.gui.imageio.jpeg=false"));
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     for (int opening = 1; opening <= 2; ++opening) {
         withWindow(main, "rs", [&](QWidget *w) {
-            auto *window = qobject_cast<SymbolWindow *>(w);
+            auto *window = qobject_cast<ListWindow *>(w);
             auto *list = w->findChild<ListControl *>();
             choose(list, QStringLiteral("Нельзя отжимать"));
             for (int tick = 0; tick < 20; ++tick)
-                window->refresh();
+                window->previewTick();
             // Each unusable file is reported once while the window is open.
             QCOMPARE(messages.messages.size(), 2 * opening);
             QVERIFY(messages.messages[2 * opening - 2].contains(QDir::toNativeSeparators(dir.filePath("IWS/17.JPG"))));
@@ -368,7 +371,7 @@ void TestSymbolWindows::brokenPictures()
             QVERIFY(w->findChild<QLabel *>("Picture1")->pixmap().isNull());
             // The window stays usable: a good picture still shows.
             choose(list, QStringLiteral("Стирка изделий с кипячением"));
-            window->refresh();
+            window->previewTick();
             QVERIFY(!w->findChild<QLabel *>("Picture1")->pixmap().isNull());
             QCOMPARE(w->findChild<QLabel *>("Label1")->text(),
                      QStringLiteral("Изделия из хлопка и льна, белое или цветное, но стойкое к кипячению белье"));
@@ -378,7 +381,7 @@ void TestSymbolWindows::brokenPictures()
 
 void TestSymbolWindows::windChill()
 {
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withWindow(main, "vh", [](QWidget *w) {
         QCOMPARE(w->objectName(), QStringLiteral("Form14"));

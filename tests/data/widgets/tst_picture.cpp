@@ -11,6 +11,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::data;
 
 namespace {
 

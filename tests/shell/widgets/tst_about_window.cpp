@@ -3,7 +3,6 @@
 #include "shell/widgets/aboutwindow.h"
 #include "shell/widgets/desktop.h"
 #include "shell/widgets/look.h"
-#include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -15,12 +14,14 @@
 #include <QTimer>
 
 using namespace tarvel;
+using namespace tarvel::shell;
+using tarvel::testing::ProgramWindow;
 using tarvel::testing::whenModalOpens;
 
 namespace {
 
 // Opens the About window from the main window's menu, runs check inside it, closes it.
-void withAbout(MainWindow &main, const std::function<void(QWidget *)> &check)
+void withAbout(ProgramWindow &main, const std::function<void(QWidget *)> &check)
 {
     bool ran = false;
     whenModalOpens([&](QWidget *w) {
@@ -63,7 +64,7 @@ private slots:
 
 void TestAboutWindow::layout()
 {
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withAbout(main, [](QWidget *w) {
         QCOMPARE(w->objectName(), QStringLiteral("About"));
@@ -107,7 +108,7 @@ void TestAboutWindow::layout()
 
 void TestAboutWindow::timers()
 {
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withAbout(main, [](QWidget *w) {
         QTimer *t2 = w->findChild<QTimer *>("Timer2");
@@ -122,7 +123,7 @@ void TestAboutWindow::timers()
 
 void TestAboutWindow::tickers()
 {
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withAbout(main, [](QWidget *w) {
         holdTimers(w);
@@ -153,7 +154,7 @@ void TestAboutWindow::tickers()
 
 void TestAboutWindow::reopeningStartsAgain()
 {
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     for (int opening = 0; opening < 2; ++opening) {
         withAbout(main, [](QWidget *w) {
@@ -186,7 +187,7 @@ void TestAboutWindow::buttonsOpenTheAddresses()
         opened << url;
         return true;
     });
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withAbout(main, [&](QWidget *w) {
         holdTimers(w);
@@ -213,7 +214,7 @@ void TestAboutWindow::buttonsOpenTheAddresses()
 
 void TestAboutWindow::textsFit()
 {
-    MainWindow main;
+    ProgramWindow main;
     main.show();
     withAbout(main, [](QWidget *w) {
         for (const char *name : {"C1", "Command2", "Command1"}) {

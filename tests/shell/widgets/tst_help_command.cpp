@@ -1,7 +1,6 @@
 #include "data/datafolder.h"
 #include "shell/help.h"
 #include "shell/widgets/desktop.h"
-#include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -11,6 +10,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 
 class TestHelpCommand : public QObject
 {
@@ -73,7 +73,7 @@ void TestHelpCommand::outcomes()
         return url.fileName().endsWith(".chm") ? viewer : browser;
     });
     testing::MessageCatcher messages;
-    MainWindow main;
+    testing::ProgramWindow main;
     main.show();
     main.menuAction(QStringLiteral("S1"))->trigger();
     QCOMPARE(asked, offered);

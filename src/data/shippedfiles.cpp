@@ -1,6 +1,8 @@
 #include "data/shippedfiles.h"
 
+#include "charts/symbols.h"
 #include "countries/countries.h"
+#include "shell/help.h"
 
 namespace tarvel::data {
 
@@ -23,6 +25,16 @@ QStringList shippedFiles()
         add(row.picture);
     add(countries::kCountryPlaceholder);
     add(countries::kOrganisationPlaceholder);
+    for (const auto *preview : {&charts::laundryPreview, &charts::packagingPreview}) {
+        for (const auto &row : (*preview)()) {
+            if (row.picture)
+                add(row.picture);
+            if (row.secondPicture)
+                add(row.secondPicture);
+        }
+    }
+    all.append(shell::help::compiledHelpName());
+    all.append(shell::help::htmlHelpName());
 
     all.removeDuplicates();
     return all;

@@ -251,7 +251,7 @@ private slots:
     {
         // The items whose windows are still to be built, in one place: each leaves this
         // list in the change that adds its command row.
-        const QStringList notYetBuilt = {"Command2", "Комманда4", "vh", "rs", "UPZN", "S1", "S2"};
+        const QStringList notYetBuilt = {"Command2", "Комманда4"};
         testing::ProgramWindow w;
         QStringList items;
         for (QPushButton *b : w.findChildren<QPushButton *>())

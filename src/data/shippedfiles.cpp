@@ -3,6 +3,7 @@
 #include "charts/symbols.h"
 #include "countries/countries.h"
 #include "shell/help.h"
+#include "vehicles/platecodes.h"
 
 namespace tarvel::data {
 
@@ -14,11 +15,14 @@ QStringList shippedFiles()
     // Data files.
     add(names::postalCodes);
     add(names::localityCodes);
+    add(names::paintColours);
     for (const char16_t *name : names::oblastCodes)
         add(name);
 
     // Pictures and help: where a window takes its names from a table of its own, walk
     // that table here rather than copying its names.
+    for (const auto &group : vehicles::plateGroups())
+        add(group.picture);
     for (const auto &row : countries::flagRows())
         add(row.picture);
     for (const auto &row : countries::organisationPreviewRows())

@@ -131,8 +131,10 @@ void ListControl::takeChosen()
     if (jumping)
         return;
     const QModelIndex i = view->currentIndex();
-    if (i.isValid())
-        edit->setText(i.data().toString());
+    if (!i.isValid())
+        return;
+    edit->setText(i.data().toString());
+    emit chosen();
 }
 
 } // namespace tarvel::lists

@@ -61,6 +61,8 @@ void ListControl::setEntries(QStringList entries)
         plain = std::move(entries);
         model->setStringList(plain);
     }
+    // A new fill is read from its first entry, whatever was scrolled to before.
+    view->scrollToTop();
     if (model->rowCount() == 0)
         edit->clear();
 }
@@ -70,6 +72,7 @@ void ListControl::clear()
     sortedData = {};
     plain.clear();
     model->setStringList({});
+    view->scrollToTop();
     edit->clear();
 }
 

@@ -29,7 +29,7 @@ QStringList shippedFiles()
         add(row.picture);
     add(countries::kCountryPlaceholder);
     add(countries::kOrganisationPlaceholder);
-    for (auto *preview : {&charts::laundryPreview, &charts::packagingPreview}) {
+    for (auto preview : {&charts::laundryPreview, &charts::packagingPreview}) {
         for (const auto &row : (*preview)()) {
             if (row.picture)
                 add(row.picture);

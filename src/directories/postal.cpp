@@ -145,7 +145,7 @@ PostalSearch searchPostalCode(const QString &typed)
     PostalSearch out;
     const DataFileContent file(postalFileName());
     out.scan = file.result();
-    if (!out.scan.ok())
+    if (!out.scan.readable())
         return out;
 
     bool encodable = true;
@@ -154,9 +154,9 @@ PostalSearch searchPostalCode(const QString &typed)
     // a '?' in the file instead. The file is still read to its end, for its problems.
     const PostalMatch found = encodable ? lastItemEndingIn(file.bytes(), needle) : PostalMatch{{}, hasOpenQuote(file.bytes())};
     if (found.unterminatedQuote)
-        out.scan.status = ScanResult::UnterminatedQuote;
+        out.scan.note(ScanResult::UnterminatedQuote);
     if (found.item)
-        out.match = fromCp1251(*found.item);
+        out.match = fromCp1251(cutItem(*found.item, out.scan));
     return out;
 }
 

@@ -1,18 +1,13 @@
 #include "data/tdbreader.h"
 
 #include "data/datafolder.h"
+#include "data/regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace tarvel {
 
@@ -145,53 +140,6 @@ QByteArray normalizedContent(QByteArray raw)
     return toCp1251(QString::fromUtf8(raw), nullptr, '\x98');
 }
 
-namespace {
-
-// Opens only a regular file: a pipe would block the open itself, a device never ends.
-// The whole file is read (never mapped), so a file cut short meanwhile just ends early.
-ScanResult::Status readRegularFile(const QString &path, qint64 limit, QByteArray &out)
-{
-    QFile file;
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return ScanResult::Unreadable;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return ScanResult::Unreadable;
-    }
-    const qint64 expected = st.st_size;
-#else
-    if (!QFileInfo(path).isFile())
-        return ScanResult::Unreadable;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return ScanResult::Unreadable;
-    const qint64 expected = file.size();
-#endif
-    // One byte beyond the limit tells a file at the limit from a larger one.
-    out.resize(qMin(expected, limit) + 1);
-    qint64 got = 0;
-    for (;;) {
-        if (got == out.size()) {
-            if (got > limit)
-                break;
-            out.resize(qMin(got * 2 + 4096, limit + 1));  // the file grew since it was opened
-        }
-        const qint64 n = file.read(out.data() + got, out.size() - got);
-        if (n < 0)
-            return ScanResult::Unreadable;
-        if (n == 0)
-            break;
-        got += n;
-    }
-    out.truncate(qMin(got, limit));
-    return got > limit ? ScanResult::TooLarge : ScanResult::Ok;
-}
-
-} // namespace
-
 DataFileContent::DataFileContent(const QString &relativeName)
 {
     res.path = data::dataPath(relativeName);
@@ -200,9 +148,17 @@ DataFileContent::DataFileContent(const QString &relativeName)
         return;
     }
     QByteArray raw;
-    res.status = readRegularFile(res.path, maxDataFileBytes, raw);
-    if (!res.readable())
+    switch (data::readRegularFile(res.path, maxDataFileBytes, raw)) {
+    case data::FileRead::Whole:
+        break;
+    case data::FileRead::TooLarge:
+        res.status = ScanResult::TooLarge;
+        break;
+    case data::FileRead::NotRegular:
+    case data::FileRead::Unreadable:
+        res.status = ScanResult::Unreadable;
         return;
+    }
     content = normalizedContent(std::move(raw));
     view = content;
     // Each item but the last ends in a separator byte, so only content this long can

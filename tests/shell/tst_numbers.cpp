@@ -74,6 +74,10 @@ private slots:
         QVERIFY(std::isinf(tarvel::leadingNumber(u"0.0001e400")));
         QCOMPARE(tarvel::leadingNumber(u"1000e-400"), 0.0);
         QVERIFY(std::isinf(tarvel::leadingNumber(u"1e99999999999999999999")));
+        // What is shown of the largest double reads back as it; one step beyond does not.
+        QCOMPARE(tarvel::leadingNumber(u"1.79769313486232E+308"), std::numeric_limits<double>::max());
+        QCOMPARE(tarvel::leadingNumber(u"-1.79769313486232E+308"), -std::numeric_limits<double>::max());
+        QVERIFY(std::isinf(tarvel::leadingNumber(u"1.79769313486233E+308")));
     }
 
     // The C library's number format follows the user's locale once a Qt application
@@ -149,6 +153,30 @@ private slots:
         QCOMPARE(tarvel::numberText(-inf), tarvel::overflowText());
         QCOMPARE(tarvel::numberText(std::nan("")), tarvel::overflowText());
         QCOMPARE(tarvel::numberText(tarvel::leadingNumber(u"1e308") * 10), tarvel::overflowText());
+    }
+
+    // What a result line shows, typed in again, is the same number to the digits shown.
+    void numberTextReadsBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("largest") << std::numeric_limits<double>::max();
+        QTest::newRow("largest, negative") << -std::numeric_limits<double>::max();
+        QTest::newRow("smallest normal") << std::numeric_limits<double>::min();
+        QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("a third") << 1.0 / 3.0;
+        QTest::newRow("beyond 15 digits") << 123456789012345678.0;
+        QTest::newRow("tiny, negative") << -2.5e-300;
+    }
+
+    void numberTextReadsBack()
+    {
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale::c());
+        const QString shown = tarvel::numberText(value);
+        const double read = tarvel::leadingNumber(shown);
+        QVERIFY2(std::isfinite(read), qPrintable(shown));
+        QVERIFY2(std::fabs(read - value) <= std::fabs(value) * 5e-15, qPrintable(shown));
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     }
 
     void prefixOf()

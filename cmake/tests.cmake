@@ -36,3 +36,8 @@ foreach(sub ${SUBSYSTEMS})
     tarvel_add_test(${t} widgets)
   endforeach()
 endforeach()
+
+# The monkey run is shorter in the sanitizer build, which runs everything several times slower.
+if(TARVEL_SANITIZE AND TARGET shell_widgets_tst_monkey)
+  target_compile_definitions(shell_widgets_tst_monkey PRIVATE TARVEL_MONKEY_DEFAULT_ACTIONS=1500)
+endif()

@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const double again = tarvel::leadingNumber(tarvel::numberText(value));
     FUZZ_CHECK(std::isfinite(again));
-    FUZZ_CHECK(std::fabs(again - value) <= std::fabs(value) * 5e-15);
+    FUZZ_CHECK(sameTo15Digits(again, value));
     return 0;
 }

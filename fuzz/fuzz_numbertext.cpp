@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     const double read = tarvel::leadingNumber(shown);
-    if (!std::isfinite(read) || std::fabs(read - value) > std::fabs(value) * 5e-15) {
+    if (!std::isfinite(read) || !sameTo15Digits(read, value)) {
         std::fprintf(stderr, "%.17g shown as %s reads %.17g\n", value, qPrintable(shown), read);
         std::abort();
     }

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -166,6 +167,7 @@ private slots:
         QTest::newRow("a third") << 1.0 / 3.0;
         QTest::newRow("beyond 15 digits") << 123456789012345678.0;
         QTest::newRow("tiny, negative") << -2.5e-300;
+        QTest::newRow("rounded up in the 15th digit") << 0.0001001224517821105;
     }
 
     void numberTextReadsBack()
@@ -175,7 +177,9 @@ private slots:
         const QString shown = tarvel::numberText(value);
         const double read = tarvel::leadingNumber(shown);
         QVERIFY2(std::isfinite(read), qPrintable(shown));
-        QVERIFY2(std::fabs(read - value) <= std::fabs(value) * 5e-15, qPrintable(shown));
+        // Half a unit in the 15th digit, plus the rounding of the binary value read.
+        const double ulp = std::max(std::ldexp(1.0, std::ilogb(value) - 52), std::numeric_limits<double>::denorm_min());
+        QVERIFY2(std::fabs(read - value) <= std::fabs(value) * 5e-15 + 2 * ulp, qPrintable(shown));
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     }
 

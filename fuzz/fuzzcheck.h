@@ -19,6 +19,8 @@
 // digit, plus the rounding of the binary value read.
 inline bool sameTo15Digits(double read, double value)
 {
+    if (value == 0)
+        return read == 0;
     const double ulp = std::max(std::ldexp(1.0, std::ilogb(value) - 52), std::numeric_limits<double>::denorm_min());
     return std::fabs(read - value) <= std::fabs(value) * 5e-15 + 2 * ulp;
 }

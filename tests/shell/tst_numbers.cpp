@@ -168,6 +168,7 @@ private slots:
         QTest::newRow("beyond 15 digits") << 123456789012345678.0;
         QTest::newRow("tiny, negative") << -2.5e-300;
         QTest::newRow("rounded up in the 15th digit") << 0.0001001224517821105;
+        QTest::newRow("zero") << 0.0;
     }
 
     void numberTextReadsBack()
@@ -178,7 +179,9 @@ private slots:
         const double read = tarvel::leadingNumber(shown);
         QVERIFY2(std::isfinite(read), qPrintable(shown));
         // Half a unit in the 15th digit, plus the rounding of the binary value read.
-        const double ulp = std::max(std::ldexp(1.0, std::ilogb(value) - 52), std::numeric_limits<double>::denorm_min());
+        const double ulp = value == 0 ? 0
+                                      : std::max(std::ldexp(1.0, std::ilogb(value) - 52),
+                                                 std::numeric_limits<double>::denorm_min());
         QVERIFY2(std::fabs(read - value) <= std::fabs(value) * 5e-15 + 2 * ulp, qPrintable(shown));
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     }

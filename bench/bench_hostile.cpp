@@ -40,7 +40,7 @@ const Hostile kCases[] = {
      [] {
          QByteArray out;
          for (int i = 0; i < 300000; ++i)
-             out += tarvel::toCp1251(QStringLiteral("Населенный пункт %1-%2\r\n").arg(i).arg(100000 + i % 900000));
+             out += tarvel::data::toCp1251(QStringLiteral("Населенный пункт %1-%2\r\n").arg(i).arg(100000 + i % 900000));
          return out;
      }},
 };
@@ -83,7 +83,7 @@ void BM_HostileListFill(benchmark::State &state)
     const int which = int(state.range(0));
     state.SetLabel(kCases[which].name);
     const QString name = prepare(which);
-    tarvel::ListControl list;
+    tarvel::lists::ListControl list;
     list.resize(530, 290);
     list.show();
     QApplication::processEvents();
@@ -92,8 +92,8 @@ void BM_HostileListFill(benchmark::State &state)
     qsizetype listed = 0;
     for (auto _ : state) {
         QStringList entries;
-        const tarvel::ScanResult r = tarvel::scanRawItems(name, [&](QByteArrayView item) {
-            entries.append(tarvel::applySwapRule(tarvel::SwapRule::FixedWidth, tarvel::fromCp1251(item)));
+        const tarvel::data::ScanResult r = tarvel::data::scanRawItems(name, [&](QByteArrayView item) {
+            entries.append(tarvel::lists::applySwapRule(tarvel::lists::SwapRule::FixedWidth, tarvel::data::fromCp1251(item)));
         });
         benchmark::DoNotOptimize(r.status);
         list.setEntries(std::move(entries));
@@ -120,8 +120,8 @@ void BM_HostileSearch(benchmark::State &state)
     qsizetype shown = 0;
     for (auto _ : state) {
         const tarvel::directories::PostalSearch found = tarvel::directories::searchPostalCode(QStringLiteral("123456"));
-        const tarvel::directories::ResultLines lines = tarvel::directories::postalResultLines(found.match);
-        shown = lines[0].size() + lines[1].size() + lines[2].size();
+        const tarvel::shell::Answer lines = tarvel::directories::postalResultLines(found.match);
+        shown = lines.line(1).size() + lines.line(2).size() + lines.line(3).size();
         benchmark::DoNotOptimize(shown);
     }
     state.counters["shown_chars"] = double(shown);

@@ -36,7 +36,7 @@ QString folderWithItems(int count)
             if (rng.bounded(10) == 0)
                 n += QStringLiteral("-На-Волге");
             n += QStringLiteral("-%1\r\n").arg(100000 + rng.bounded(900000));
-            out += tarvel::toCp1251(n);
+            out += tarvel::data::toCp1251(n);
         }
         QFile f(path);
         f.open(QIODevice::WriteOnly);
@@ -49,7 +49,7 @@ QString folderWithItems(int count)
 QStringList readAll(const QString &name)
 {
     QStringList items;
-    tarvel::scanRawItems(name, [&](QByteArrayView item) { items.append(tarvel::fromCp1251(item)); });
+    tarvel::data::scanRawItems(name, [&](QByteArrayView item) { items.append(tarvel::data::fromCp1251(item)); });
     return items;
 }
 
@@ -67,7 +67,7 @@ void BM_Sort(benchmark::State &state)
 {
     const QStringList items = readAll(folderWithItems(int(state.range(0))));
     for (auto _ : state) {
-        tarvel::SortedEntries sorted = tarvel::sortedEntries(items);
+        tarvel::lists::SortedEntries sorted = tarvel::lists::sortedEntries(items);
         benchmark::DoNotOptimize(sorted.texts.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -77,7 +77,7 @@ void BM_Sort(benchmark::State &state)
 void BM_FileToShownList(benchmark::State &state)
 {
     const QString name = folderWithItems(int(state.range(0)));
-    tarvel::ListControl list;
+    tarvel::lists::ListControl list;
     list.resize(530, 290);
     list.show();
     for (auto _ : state) {

@@ -4,7 +4,7 @@
 #include "data/cp1251.h"
 #include "data/datafolder.h"
 #include "directories/postal.h"
-#include "directories/widgets/directorywindows.h"
+#include "program.h"
 #include "lists/widgets/listcontrol.h"
 #include "shell/widgets/mainwindow.h"
 
@@ -54,7 +54,7 @@ QString folderWithItems(int items)
         const bool wanted = i % (items / 4) == items / 8 || i == items - 3;
         const QString item = places[i % places.size()] + u' ' + QString::number(i) + u'-'
                              + (wanted ? kWantedCode : QString::number(code(random)));
-        content += toCp1251(item);
+        content += data::toCp1251(item);
         content += "\r\n";
     }
     QFile f(dir->path() + QStringLiteral("/index.tdb"));
@@ -104,10 +104,10 @@ BENCHMARK(BM_GrepCount)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond
 void BM_PostalSearchItemWalk(benchmark::State &state)
 {
     data::setFolder(folderWithItems(int(state.range(0))));
-    const QByteArray typed = toCp1251(kWantedCode);
+    const QByteArray typed = data::toCp1251(kWantedCode);
     for (auto _ : state) {
         QByteArray last;
-        scanRawItems(directories::postalFileName(), [&](QByteArrayView item) {
+        data::scanRawItems(directories::postalFileName(), [&](QByteArrayView item) {
             if (directories::endsInPostalCode(item, typed))
                 last = item.toByteArray();
         });
@@ -125,7 +125,7 @@ void BM_OpenPostalList(benchmark::State &state)
 {
     const int items = int(state.range(0));
     data::setFolder(folderWithItems(items));
-    MainWindow main;
+    shell::MainWindow main(programCommands());
     main.show();
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -138,14 +138,14 @@ void BM_OpenPostalList(benchmark::State &state)
             if (!dlg || !dlg->isVisible())
                 return;
             shownAfter = clock.nsecsElapsed();
-            if (auto *list = dlg->findChild<ListControl *>(QStringLiteral("Combo1")))
+            if (auto *list = dlg->findChild<lists::ListControl *>(QStringLiteral("Combo1")))
                 listed = list->count();
             poll.stop();
             dlg->close();
         });
         poll.start();
         clock.start();
-        directories::postalCodesCommand(&main);
+        main.carryOut(directories::postalCodesCommand(main.inputText()));
         if (listed != items) {
             state.SkipWithError("the list was not filled");
             break;

@@ -19,6 +19,8 @@ function(tarvel_add_test src kind)
     target_link_libraries(${target} PRIVATE tarveltestcommon)
   else()
     target_link_libraries(${target} PRIVATE tarvelcore Qt6::Test)
+    # The header-only checks of tests/common serve the core tests too.
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
   endif()
   add_dependencies(${target} copy_data)
   add_test(NAME ${target} COMMAND ${target})

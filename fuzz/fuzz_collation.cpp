@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList entries;
     for (QByteArrayView rest = bytes;;) {
         const qsizetype nl = rest.indexOf('\n');
-        entries.append(tarvel::fromCp1251(nl < 0 ? rest : rest.first(nl)));
+        entries.append(tarvel::data::fromCp1251(nl < 0 ? rest : rest.first(nl)));
         if (nl < 0)
             break;
         rest = rest.sliced(nl + 1);
@@ -34,25 +34,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qsizetype i = 0; i + 1 < entries.size(); ++i) {
         const QString &a = entries[i];
         const QString &b = entries[i + 1];
-        const int ab = tarvel::collationCompare(a, b);
-        FUZZ_CHECK(sign(ab) == -sign(tarvel::collationCompare(b, a)));
+        const int ab = tarvel::lists::collationCompare(a, b);
+        FUZZ_CHECK(sign(ab) == -sign(tarvel::lists::collationCompare(b, a)));
         FUZZ_CHECK((ab == 0) == (a == b));
-        const QByteArray ka = tarvel::collationKey(a);
-        const QByteArray kb = tarvel::collationKey(b);
+        const QByteArray ka = tarvel::lists::collationKey(a);
+        const QByteArray kb = tarvel::lists::collationKey(b);
         if (ka != kb)
             FUZZ_CHECK(sign(ab) == (ka < kb ? -1 : 1));
     }
 
-    const tarvel::SortedEntries sorted = tarvel::sortedEntries(entries);
+    const tarvel::lists::SortedEntries sorted = tarvel::lists::sortedEntries(entries);
     FUZZ_CHECK(sorted.texts.size() == entries.size());
     FUZZ_CHECK(sorted.keys.size() == size_t(entries.size()));
     for (qsizetype i = 0; i + 1 < sorted.texts.size(); ++i)
-        FUZZ_CHECK(tarvel::collationCompare(sorted.texts[i], sorted.texts[i + 1]) <= 0);
+        FUZZ_CHECK(tarvel::lists::collationCompare(sorted.texts[i], sorted.texts[i + 1]) <= 0);
 
     const qsizetype found = sorted.firstWithPrefix(prefix);
     qsizetype expected = -1;
     for (qsizetype i = 0; i < sorted.texts.size(); ++i) {
-        if (tarvel::collationKey(sorted.texts[i]).startsWith(tarvel::collationKey(prefix))) {
+        if (tarvel::lists::collationKey(sorted.texts[i]).startsWith(tarvel::lists::collationKey(prefix))) {
             expected = i;
             break;
         }

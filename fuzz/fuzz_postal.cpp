@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArrayView content(reinterpret_cast<const char *>(data + 1 + n), qsizetype(size - 1 - n));
 
     std::optional<QByteArrayView> expected;
-    tarvel::ItemSplitter items(content);
+    tarvel::data::ItemSplitter items(content);
     for (QByteArrayView item; items.next(item);) {
         if (tarvel::directories::endsInPostalCode(item, typed))
             expected = item;

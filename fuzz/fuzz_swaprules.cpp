@@ -9,9 +9,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString entry = tarvel::fromCp1251(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QString entry = tarvel::data::fromCp1251(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
 
-    const QString fixed = tarvel::applySwapRule(tarvel::SwapRule::FixedWidth, entry);
+    const QString fixed = tarvel::lists::applySwapRule(tarvel::lists::SwapRule::FixedWidth, entry);
     if (entry.size() < 7) {
         FUZZ_CHECK(fixed == entry);
     } else {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(fixed.endsWith(entry.left(entry.size() - 7)));
     }
 
-    const QString hyphen = tarvel::applySwapRule(tarvel::SwapRule::LastHyphen, entry);
+    const QString hyphen = tarvel::lists::applySwapRule(tarvel::lists::SwapRule::LastHyphen, entry);
     FUZZ_CHECK(hyphen.size() == entry.size());
     FUZZ_CHECK(hyphen.count(u' ') == entry.count(u' '));
     FUZZ_CHECK(hyphen.count(u'-') == entry.count(u'-'));
@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(hyphen.startsWith(code + u'-'));
         FUZZ_CHECK(!code.contains(u'-'));
     }
-    FUZZ_CHECK(tarvel::applySwapRule(tarvel::SwapRule::None, entry) == entry);
+    FUZZ_CHECK(tarvel::lists::applySwapRule(tarvel::lists::SwapRule::None, entry) == entry);
     return 0;
 }

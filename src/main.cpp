@@ -1,3 +1,4 @@
+#include "program.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 
@@ -8,8 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Тарвел"));
-    QApplication::setWindowIcon(tarvel::programIcon());
-    tarvel::MainWindow w;
+    QApplication::setWindowIcon(tarvel::shell::programIcon());
+    // Every subsystem's rows go to the main window; no window is built before it is opened.
+    tarvel::shell::MainWindow w(tarvel::programCommands());
     w.show();
     w.input()->setFocus();
     return app.exec();

@@ -173,7 +173,7 @@ bool readSource(const QString &path, const Target &target, QList<Entry> &entries
             continue;
         }
         bool encodable = true;
-        tarvel::toCp1251(name, &encodable);
+        tarvel::data::toCp1251(name, &encodable);
         if (!encodable) {
             complain(path, lineNo, QStringLiteral("the name has a letter Windows-1251 lacks"));
             ok = false;
@@ -218,10 +218,10 @@ std::optional<QByteArray> build(const QString &sourceDir, const Target &target)
         return std::nullopt;
     }
 
-    tarvel::sortEntries(items);
+    tarvel::lists::sortEntries(items);
     QByteArray out;
     for (const QString &item : std::as_const(items)) {
-        out += tarvel::toCp1251(item);
+        out += tarvel::data::toCp1251(item);
         out += "\r\n";
     }
     return out;

@@ -69,7 +69,7 @@ SizeCheck checkSize(const QString &typed)
 {
     if (typed.isEmpty())
         return {false, 0, emptySizeMessage()};
-    const double rounded = roundHalfEven(leadingNumber(typed));
+    const double rounded = roundHalfEven(shell::leadingNumber(typed));
     // A number that does not fit a 32-bit size (an infinity included) is simply out of range.
     if (!(rounded >= smallestSize && rounded <= largestSize))
         return {false, 0, invalidSizeMessage()};
@@ -126,10 +126,23 @@ QStringList resultLines(int size, Garment kind)
     const QString letterPart =
         s.letters.isEmpty() ? QString() : QStringLiteral("; Международные размеры ") + s.letters;
     return {
-        QStringLiteral("Европа ") + numberText(s.europe),
-        QStringLiteral("США ") + (s.usa ? numberText(*s.usa) : QString()),
+        QStringLiteral("Европа ") + shell::numberText(s.europe),
+        QStringLiteral("США ") + (s.usa ? shell::numberText(*s.usa) : QString()),
         QStringLiteral("Великобритания ") + QString::number(s.uk) + letterPart,
     };
+}
+
+shell::Answer clothingSizesCommand(const QString &input)
+{
+    const SizeCheck check = checkSize(input);
+    shell::Answer a;
+    if (!check.accepted) {
+        a.messagesAfter = {check.message};
+        return a;
+    }
+    a.window = QStringLiteral("Form2");
+    a.windowInput = QString::number(check.size);
+    return a;
 }
 
 } // namespace tarvel::converters

@@ -1,6 +1,8 @@
 #pragma once
 // Russian clothing and shoe sizes in European, American and British terms.
 
+#include "shell/answer.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -48,5 +50,9 @@ ForeignSizes foreignSizes(int size, Garment kind);
 
 // The three result lines: Europe, USA, Great Britain with the letter size.
 QStringList resultLines(int size, Garment kind);
+
+// The command (button `Command3`): a size that passes the check opens the size window
+// `Form2`, handed the size; any other is refused with a message, the lines untouched.
+shell::Answer clothingSizesCommand(const QString &input);
 
 } // namespace tarvel::converters

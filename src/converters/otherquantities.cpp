@@ -1,5 +1,7 @@
 #include "converters/otherquantities.h"
 
+#include "shell/texts.h"
+
 #include "converters/units.h"
 #include "shell/numbers.h"
 
@@ -12,18 +14,16 @@ namespace tarvel::converters {
 const QuantityPair &quantityPair(int row)
 {
     static const QuantityPair pairs[quantityPairCount] = {
-        {QStringLiteral("Label2"), QStringLiteral("Дж"), QStringLiteral("Label3"), QStringLiteral("Кал"), false},
-        {QStringLiteral("Label4"), QStringLiteral(" Л. С."), QStringLiteral("Label5"), QStringLiteral("кВт"), false},
-        {QStringLiteral("Label6"), QStringLiteral("км/ч"), QStringLiteral("Label7"), QStringLiteral("м/с"), false},
-        {QStringLiteral("Label8"), QStringLiteral("мм вод. ст."), QStringLiteral("Label9"), QStringLiteral("Па"), false},
-        {QStringLiteral("Label10"), QStringLiteral("мм рт. ст."), QStringLiteral("Label11"), QStringLiteral("Па"),
-         false},
-        {QStringLiteral("Label12"), QStringLiteral("Градусы F"), QStringLiteral("Label13"), QStringLiteral("Градусы С"),
-         true},
+        {u"Дж", u"Кал", false},
+        {u" Л. С.", u"кВт", false},
+        {u"км/ч", u"м/с", false},
+        {u"мм вод. ст.", u"Па", false},
+        {u"мм рт. ст.", u"Па", false},
+        {u"Градусы F", u"Градусы С", true},
     };
     // Checked in every build: a wrong row must not read beside the table.
     if (row < 1 || row > quantityPairCount) {
-        static const QuantityPair none{};
+        static const QuantityPair none{u"", u"", false};
         return none;
     }
     return pairs[row - 1];
@@ -63,12 +63,12 @@ OtherConversion convertOther(int button, QStringView typed)
     const QuantityPair &pair = quantityPair((button + 1) / 2);
     const bool toLeft = button % 2 == 1;
 
-    Amount amount{leadingNumber(typed), false};
+    Amount amount{shell::leadingNumber(typed), false};
     if (!pair.temperature)
         amount = readAmount(typed);
 
-    return {apply(button, amount.value), toLeft ? pair.rightCaption : pair.leftCaption,
-            toLeft ? pair.leftCaption : pair.rightCaption, amount.resetToOne};
+    return {apply(button, amount.value), shell::text(toLeft ? pair.rightCaption : pair.leftCaption),
+            shell::text(toLeft ? pair.leftCaption : pair.rightCaption), amount.resetToOne};
 }
 
 } // namespace tarvel::converters

@@ -9,10 +9,8 @@ namespace tarvel::converters {
 
 struct QuantityPair
 {
-    QString leftLabelName;
-    QString leftCaption;
-    QString rightLabelName;
-    QString rightCaption;
+    const char16_t *leftCaption;
+    const char16_t *rightCaption;
     bool temperature; // a typed 0 is a real temperature, not "nothing typed"
 };
 

@@ -8,29 +8,16 @@
 
 namespace tarvel::converters {
 
-// Unit boxes stand in two columns; rows start at this top and follow each other at this step.
-inline constexpr int leftColumnTwips = 240;
-inline constexpr int rightColumnTwips = 2880;
-inline constexpr int firstRowTopTwips = 1560;
-inline constexpr int rowStepTwips = 360;
-
-enum class Column { Left, Right };
-
 struct Unit
 {
-    QString caption;
-    Column column;
-    int topTwips;
+    const char16_t *caption;
     double factor; // one unit in the family's base unit
 };
 
 struct UnitFamily
 {
-    QString formName;
-    QString caption;
-    int heightTwips;
-    int m3HeightTwips;
-    int buttonTopTwips;
+    const char16_t *formName;
+    const char16_t *caption;
     QList<Unit> units; // unit number n is units[n - 1]
 };
 
@@ -38,9 +25,6 @@ const UnitFamily &lengthUnits(); // Form4, metres
 const UnitFamily &areaUnits();   // Form5, square metres
 const UnitFamily &volumeUnits(); // Form6, litres
 const UnitFamily &weightUnits(); // Form7, kilograms
-
-// Rows alternate light grey and teal, starting with light grey at the first row.
-bool isGreyRow(int topTwips);
 
 // What the convert button says while fewer than two units are chosen.
 QString twoUnitsNeededMessage();

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tarvel {
+namespace tarvel::data {
 
 namespace {
 
@@ -77,4 +77,4 @@ QByteArray toCp1251(QStringView text, bool *ok, char replacement)
     return out;
 }
 
-} // namespace tarvel
+} // namespace tarvel::data

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace tarvel {
+namespace tarvel::data {
 
 // The character a single byte stands for.
 char16_t cp1251ToUnicode(unsigned char byte);
@@ -16,4 +16,4 @@ QString fromCp1251(QByteArrayView bytes);
 // Characters the code page lacks become the replacement ('?' unless told) and clear *ok.
 QByteArray toCp1251(QStringView text, bool *ok = nullptr, char replacement = '?');
 
-} // namespace tarvel
+} // namespace tarvel::data

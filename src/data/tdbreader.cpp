@@ -9,7 +9,7 @@
 
 #include <cstring>
 
-namespace tarvel {
+namespace tarvel::data {
 
 QString scanProblemText(const ScanResult &result)
 {
@@ -197,4 +197,4 @@ QStringList splitItems(QByteArrayView content, bool *unterminatedQuote)
     return out;
 }
 
-} // namespace tarvel
+} // namespace tarvel::data

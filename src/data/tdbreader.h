@@ -21,7 +21,7 @@
 
 #include <functional>
 
-namespace tarvel {
+namespace tarvel::data {
 
 // Bounds on what one scan takes in, whatever a file holds. The real files are a few
 // hundred kilobytes; a whole national postal directory would be a few megabytes, some
@@ -136,4 +136,4 @@ ScanResult scanItems(const QString &relativeName, const std::function<void(const
 // Every item of a piece of content, decoded; for tools and tests.
 QStringList splitItems(QByteArrayView content, bool *unterminatedQuote = nullptr);
 
-} // namespace tarvel
+} // namespace tarvel::data

@@ -3,12 +3,9 @@
 #include "data/cp1251.h"
 #include "shell/numbers.h"
 
-#include <cstring>
-#include <string_view>
+#include "data/bytesearch.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <cstring>
 
 namespace tarvel::directories {
 
@@ -19,44 +16,11 @@ bool isSeparator(char c)
     return c == ',' || c == '\r' || c == '\n';
 }
 
-// Calls onHit(position) for every occurrence of needle (1 to 6 bytes) in hay, in order.
-// The search is the bulk of a postal search, so it compares 16 positions at a time:
-// first and last byte of the needle, then the bytes between only where both agree.
-template <class F>
-void forEachOccurrence(QByteArrayView hay, QByteArrayView needle, F &&onHit)
-{
-    const char *const base = hay.data();
-    const qsizetype size = hay.size();
-    const qsizetype n = needle.size();
-    if (n == 0 || n > size)
-        return;
-    qsizetype pos = 0;
-#if defined(__SSE2__)
-    const __m128i first = _mm_set1_epi8(needle[0]);
-    const __m128i last = _mm_set1_epi8(needle[n - 1]);
-    for (; pos + 16 + n - 1 <= size; pos += 16) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + pos));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(base + pos + n - 1));
-        unsigned mask = unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
-        while (mask) {
-            const qsizetype at = pos + qsizetype(__builtin_ctz(mask));
-            if (n <= 2 || std::memcmp(base + at + 1, needle.data() + 1, size_t(n - 2)) == 0)
-                onHit(at);
-            mask &= mask - 1;
-        }
-    }
-#endif
-    const std::string_view rest(base, size_t(size));
-    const std::string_view wanted(needle.data(), size_t(n));
-    for (size_t at = rest.find(wanted, size_t(pos)); at != std::string_view::npos; at = rest.find(wanted, at + 1))
-        onHit(qsizetype(at));
-}
-
 // The same answer the long way: every item in turn, as scanRawItems hands them over.
 PostalMatch lastItemByWalking(QByteArrayView content, QByteArrayView typed)
 {
     PostalMatch out;
-    ItemSplitter items(content);
+    data::ItemSplitter items(content);
     for (QByteArrayView item; items.next(item);) {
         if (endsInPostalCode(item, typed))
             out.item = item;
@@ -67,7 +31,7 @@ PostalMatch lastItemByWalking(QByteArrayView content, QByteArrayView typed)
 
 bool hasOpenQuote(QByteArrayView content)
 {
-    ItemSplitter items(content);
+    data::ItemSplitter items(content);
     for (QByteArrayView item; items.next(item);) {
     }
     return items.unterminatedQuote();
@@ -82,7 +46,7 @@ QString postalFileName()
 
 bool postalOpensList(QStringView input)
 {
-    return leadingNumber(input) == 0;
+    return shell::leadingNumber(input) == 0;
 }
 
 PostalMatch lastItemEndingIn(QByteArrayView content, QByteArrayView typed)
@@ -112,7 +76,7 @@ PostalMatch lastItemEndingIn(QByteArrayView content, QByteArrayView typed)
     // it must begin exactly at p.
     const bool blankFirst = typed[0] == ' ';
     qsizetype lastAt = -1;
-    forEachOccurrence(content, typed, [&](qsizetype p) {
+    data::forEachOccurrence(content, typed, [&](qsizetype p) {
         const qsizetype e = p + n;
         if (e < size && !isSeparator(c[e]))
             return;
@@ -143,31 +107,58 @@ PostalMatch lastItemEndingIn(QByteArrayView content, QByteArrayView typed)
 PostalSearch searchPostalCode(const QString &typed)
 {
     PostalSearch out;
-    const DataFileContent file(postalFileName());
+    const data::DataFileContent file(postalFileName());
     out.scan = file.result();
     if (!out.scan.readable())
         return out;
 
     bool encodable = true;
-    const QByteArray needle = toCp1251(typed, &encodable);
+    const QByteArray needle = data::toCp1251(typed, &encodable);
     // A character the code page lacks can be in no item; encoded as '?' it would match
     // a '?' in the file instead. The file is still read to its end, for its problems.
     const PostalMatch found = encodable ? lastItemEndingIn(file.bytes(), needle) : PostalMatch{{}, hasOpenQuote(file.bytes())};
     if (found.unterminatedQuote)
-        out.scan.note(ScanResult::UnterminatedQuote);
+        out.scan.note(data::ScanResult::UnterminatedQuote);
     if (found.item)
-        out.match = fromCp1251(cutItem(*found.item, out.scan));
+        out.match = data::fromCp1251(data::cutItem(*found.item, out.scan));
     return out;
 }
 
-ResultLines postalResultLines(const std::optional<QString> &match)
+shell::Answer postalResultLines(const std::optional<QString> &match)
 {
     constexpr qsizetype lineWidth = 47;
     if (!match)
-        return {notFoundText(), QString(), QString()};
+        return shell::allLines(shell::notFoundText());
     if (match->size() <= lineWidth)
-        return {*match, QString(), QString()};
-    return {match->left(lineWidth) + u'-', u'-' + match->mid(lineWidth), QString()};
+        return shell::allLines(*match);
+    return shell::allLines(match->left(lineWidth) + u'-', u'-' + match->mid(lineWidth));
+}
+
+shell::Answer postalCodesCommand(const QString &input)
+{
+    shell::Answer a = shell::allLines({});
+    if (postalOpensList(input)) {
+        a.announce = QStringLiteral("Идет загрузка базы");
+        a.window = QStringLiteral("index");
+        a.windowInput = input;
+        return a;
+    }
+    a.announce = QStringLiteral("Идет поиск");
+    a.then = [input] {
+        const PostalSearch found = searchPostalCode(input);
+        if (found.scan.status == data::ScanResult::Missing || found.scan.status == data::ScanResult::Unreadable) {
+            // Nothing was searched, so "НЕ НАЙДЕН!" would be a wrong answer.
+            shell::Answer none;
+            none.messagesBefore = {data::scanProblemText(found.scan)};
+            none.lines[0] = QString();
+            return none;
+        }
+        shell::Answer result = postalResultLines(found.match);
+        if (!found.scan.ok())
+            result.messagesAfter = {data::scanProblemText(found.scan)};
+        return result;
+    };
+    return a;
 }
 
 } // namespace tarvel::directories

@@ -2,7 +2,7 @@
 // The postal-code search: which item of "\index.tdb" ends in the typed code.
 
 #include "data/tdbreader.h"
-#include "directories/lookups.h"
+#include "shell/answer.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -37,7 +37,7 @@ PostalMatch lastItemEndingIn(QByteArrayView content, QByteArrayView typed);
 
 struct PostalSearch
 {
-    ScanResult scan;
+    data::ScanResult scan;
     std::optional<QString> match;  // the last matching item in file order
 };
 
@@ -46,6 +46,11 @@ PostalSearch searchPostalCode(const QString &typed);
 
 // The answer as the result lines show it: "НЕ НАЙДЕН!", the item, or an item longer than
 // 47 characters broken over lines 1 and 2 with a hyphen on each side of the break.
-ResultLines postalResultLines(const std::optional<QString> &match);
+shell::Answer postalResultLines(const std::optional<QString> &match);
+
+// The command (button `Command10`): a text that reads as no number opens the list
+// window `index` (announcing the loading), any other is searched for (announcing the
+// search). Either way the three lines are emptied first.
+shell::Answer postalCodesCommand(const QString &input);
 
 } // namespace tarvel::directories

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace tarvel {
+namespace tarvel::lists {
 
 namespace {
 
@@ -112,4 +112,4 @@ qsizetype SortedEntries::firstWithPrefix(QStringView prefix) const
     return it - keys.begin();
 }
 
-} // namespace tarvel
+} // namespace tarvel::lists

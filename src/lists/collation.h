@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace tarvel {
+namespace tarvel::lists {
 
 QByteArray collationKey(QStringView text);
 
@@ -33,4 +33,4 @@ struct SortedEntries
 
 SortedEntries sortedEntries(QStringList entries);
 
-} // namespace tarvel
+} // namespace tarvel::lists

@@ -1,6 +1,6 @@
 #include "lists/swaprules.h"
 
-namespace tarvel {
+namespace tarvel::lists {
 
 QString swapFixedWidth(const QString &entry)
 {
@@ -30,4 +30,4 @@ QString applySwapRule(SwapRule rule, const QString &entry)
     return entry;
 }
 
-} // namespace tarvel
+} // namespace tarvel::lists

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace tarvel {
+namespace tarvel::lists {
 
 // The code is the last six characters; the one character before it (the entry's
 // separator, whatever it is) is dropped: "Москва-101000" -> "101000-Москва".
@@ -17,4 +17,4 @@ enum class SwapRule { None, FixedWidth, LastHyphen };
 
 QString applySwapRule(SwapRule rule, const QString &entry);
 
-} // namespace tarvel
+} // namespace tarvel::lists

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
-namespace tarvel::goods {
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -183,14 +185,14 @@ const Additive *findAdditive(double value)
     return it == std::end(kAdditives) ? nullptr : it;
 }
 
-LookupAnswer additiveLookup(const QString &input)
+shell::Answer additiveLookup(const QString &input)
 {
-    LookupAnswer a;
+    shell::Answer a;
     if (input.isEmpty()) {
         a.messagesAfter = {QStringLiteral("Введите значение маркировки")};
         return a;
     }
-    const double v = leadingNumber(input);
+    const double v = shell::leadingNumber(input);
     if (v == 0) {
         a.messagesAfter = {QStringLiteral("Неверно введена маркировка")};
         return a;
@@ -208,4 +210,4 @@ LookupAnswer additiveLookup(const QString &input)
     return a;
 }
 
-} // namespace tarvel::goods
+} // namespace tarvel::lookups

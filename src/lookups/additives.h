@@ -1,11 +1,11 @@
 #pragma once
 // Food additives by their E number: how harmful, the name and the group.
 
-#include "shell/lookupanswer.h"
+#include "shell/answer.h"
 
 #include <span>
 
-namespace tarvel::goods {
+namespace tarvel::lookups {
 
 struct Additive
 {
@@ -29,6 +29,6 @@ std::span<const AdditiveGroup> additiveGroups();
 const Additive *findAdditive(double value);
 
 // Click of Комманда3.
-LookupAnswer additiveLookup(const QString &input);
+shell::Answer additiveLookup(const QString &input);
 
-} // namespace tarvel::goods
+} // namespace tarvel::lookups

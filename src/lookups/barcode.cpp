@@ -6,7 +6,9 @@
 
 #include <iterator>
 
-namespace tarvel::goods {
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -171,17 +173,17 @@ QString countryByBarcodePrefix(QStringView text)
     // Keys are compared as text of their own width: a shorter input can only equal a
     // key of its own length, so "4" and "47" find nothing while "471" does.
     for (qsizetype width : {2, 3}) {
-        const auto hit = index.constFind(prefixOf(text, width).toString());
+        const auto hit = index.constFind(shell::prefixOf(text, width).toString());
         if (hit != index.cend() && hit.key().size() == width)
             return hit.value();
     }
     return {};
 }
 
-LookupAnswer barcodeCountryLookup(const QString &input)
+shell::Answer barcodeCountryLookup(const QString &input)
 {
     if (input.isEmpty()) {
-        LookupAnswer a;
+        shell::Answer a;
         a.lines = {QString(), QString(), QString()};
         a.messagesAfter = {kEnterValue};
         return a;
@@ -206,10 +208,10 @@ int expectedCheckDigit(QStringView code)
     return (10 - sum % 10) % 10;
 }
 
-LookupAnswer barcodeCheckLookup(const QString &input)
+shell::Answer barcodeCheckLookup(const QString &input)
 {
-    LookupAnswer a;
-    const bool numeric = leadingNumber(input) != 0;
+    shell::Answer a;
+    const bool numeric = shell::leadingNumber(input) != 0;
     if (numeric && (input.size() == 13 || input.size() == 8)) {
         // A code that starts with a number but holds a sign, a blank, a point or a letter
         // has no check digit to compare; say so rather than give a verdict on it.
@@ -228,4 +230,4 @@ LookupAnswer barcodeCheckLookup(const QString &input)
     return a;
 }
 
-} // namespace tarvel::goods
+} // namespace tarvel::lookups

@@ -2,12 +2,12 @@
 // Barcodes on goods: the country (or special use) named by the prefix, and the check
 // of the last digit of a 13- or 8-digit code.
 
-#include "shell/lookupanswer.h"
+#include "shell/answer.h"
 
 #include <QList>
 #include <QStringView>
 
-namespace tarvel::goods {
+namespace tarvel::lookups {
 
 struct BarcodePrefix
 {
@@ -23,7 +23,7 @@ QList<BarcodePrefix> barcodePrefixes(int width);
 QString countryByBarcodePrefix(QStringView text);
 
 // Click of К1.
-LookupAnswer barcodeCountryLookup(const QString &input);
+shell::Answer barcodeCountryLookup(const QString &input);
 
 // The check digit a code of 13 or 8 characters should end with: weight 3 on the data
 // digit next to it and every second one before, modulus 10. -1 when the length is
@@ -31,6 +31,6 @@ LookupAnswer barcodeCountryLookup(const QString &input);
 int expectedCheckDigit(QStringView code);
 
 // Click of Комманда2.
-LookupAnswer barcodeCheckLookup(const QString &input);
+shell::Answer barcodeCheckLookup(const QString &input);
 
-} // namespace tarvel::goods
+} // namespace tarvel::lookups

@@ -1,6 +1,10 @@
 #include "lookups/glassmarks.h"
 
-namespace tarvel::technical {
+#include "shell/texts.h"
+
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -49,18 +53,18 @@ std::span<const GlassMark> glassMarks()
     return marks;
 }
 
-LookupAnswer glassLookup(const QString &text)
+shell::Answer glassLookup(const QString &text)
 {
     if (text.isEmpty()) {
-        LookupAnswer a = allLines({});
+        shell::Answer a = allLines({});
         a.messagesAfter = {QStringLiteral("Введите цифровое обозначение страны-изготовителя")};
         return a;
     }
     for (const GlassMark &m : marks) {
-        if (m.key == text)
-            return allLines(m.country.toString());
+        if (text == QStringView(m.key))
+            return allLines(shell::text(m.country));
     }
     return allLines(notFoundText());
 }
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

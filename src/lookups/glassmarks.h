@@ -1,23 +1,23 @@
 #pragma once
 // Countries of car glass approval marks, and the lookup of Command7.
 
-#include "shell/lookupanswer.h"
+#include "shell/answer.h"
 
 #include <QStringView>
 
 #include <span>
 
-namespace tarvel::technical {
+namespace tarvel::lookups {
 
 struct GlassMark
 {
-    QStringView key;      // the number as typed: one or two digits, no leading zero
-    QStringView country;  // result line 1, as shown
+    const char16_t *key;      // the number as typed: one or two digits, no leading zero
+    const char16_t *country;  // result line 1, as shown
 };
 
 std::span<const GlassMark> glassMarks();
 
 // Exact-text match of the whole field: "01", " 1" and "E1" are not "1".
-LookupAnswer glassLookup(const QString &text);
+shell::Answer glassLookup(const QString &text);
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

@@ -1,10 +1,14 @@
 #include "lookups/manufacturers.h"
 
+#include "shell/texts.h"
+
 #include <QHash>
 
 #include <algorithm>
 
-namespace tarvel::technical {
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -118,8 +122,8 @@ const QHash<QString, QStringList> &makersByPrefix()
     static const QHash<QString, QStringList> index = [] {
         QHash<QString, QStringList> h;
         for (const MakerPrefixes &row : makers) {
-            for (QStringView prefix : row.prefixes.split(u','))
-                h[prefix.trimmed().toString()].append(row.maker.toString());
+            for (QStringView prefix : QStringView(row.prefixes).split(u','))
+                h[prefix.trimmed().toString()].append(shell::text(row.maker));
         }
         for (QStringList &names : h)
             std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
@@ -161,22 +165,22 @@ QStringList manufacturerListEntries()
 {
     QStringList entries;
     for (const MakerPrefixes &row : makers) {
-        for (QStringView prefix : row.prefixes.split(u','))
-            entries.append(entry(prefix.trimmed().toString(), row.maker.toString()));
+        for (QStringView prefix : QStringView(row.prefixes).split(u','))
+            entries.append(entry(prefix.trimmed().toString(), shell::text(row.maker)));
     }
     return entries;
 }
 
-LookupAnswer manufacturerLookup(const QString &text)
+shell::Answer manufacturerLookup(const QString &text)
 {
     if (text.isEmpty()) {
-        LookupAnswer a = allLines({});
-        a.openList = true;
+        shell::Answer a = allLines({});
+        a.window = QStringLiteral("spisokel");
         return a;
     }
     for (const CrowdedPrefix &c : crowded) {
-        if (c.prefix == text)
-            return allLines(c.lines[0].toString(), c.lines[1].toString(), c.lines[2].toString());
+        if (text == QStringView(c.prefix))
+            return allLines(shell::text(c.lines[0]), shell::text(c.lines[1]), shell::text(c.lines[2]));
     }
     const QStringList names = makersOf(text);
     if (names.isEmpty())
@@ -187,4 +191,4 @@ LookupAnswer manufacturerLookup(const QString &text)
     return allLines(lines[0], lines[1], lines[2]);
 }
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

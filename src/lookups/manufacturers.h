@@ -1,27 +1,27 @@
 #pragma once
 // Electronic component makers by part-number prefix, and the lookup of Command6.
 
-#include "shell/lookupanswer.h"
+#include "shell/answer.h"
 
 #include <QStringList>
 #include <QStringView>
 
 #include <span>
 
-namespace tarvel::technical {
+namespace tarvel::lookups {
 
 // One maker and every prefix it uses, the prefixes written "A, AM, AMPAL".
 struct MakerPrefixes
 {
-    QStringView maker;
-    QStringView prefixes;
+    const char16_t *maker;
+    const char16_t *prefixes;
 };
 
 // A prefix with more makers than lines: two names share a line.
 struct CrowdedPrefix
 {
-    QStringView prefix;
-    QStringView lines[3];
+    const char16_t *prefix;
+    const char16_t *lines[3];
 };
 
 std::span<const MakerPrefixes> makerTable();
@@ -35,6 +35,6 @@ QStringList manufacturerPrefixes();
 QStringList manufacturerListEntries();
 
 // Exact-text match of the whole field with the prefixes; an empty field opens the list.
-LookupAnswer manufacturerLookup(const QString &text);
+shell::Answer manufacturerLookup(const QString &text);
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

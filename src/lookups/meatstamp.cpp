@@ -5,7 +5,9 @@
 #include <cmath>
 #include <iterator>
 
-namespace tarvel::goods {
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -116,15 +118,15 @@ QString stampRegion(double number)
     return QString::fromUtf16(kRegions[int(number) - 1]);
 }
 
-LookupAnswer stampLookup(const QString &input)
+shell::Answer stampLookup(const QString &input)
 {
-    LookupAnswer a;
+    shell::Answer a;
     if (input.isEmpty()) {
         a.lines = {QString(), QString(), QString()};
         a.messagesAfter = {QStringLiteral("Введите значение")};
         return a;
     }
-    const double v = leadingNumber(input);
+    const double v = shell::leadingNumber(input);
     if (v == 0) {
         a.messagesAfter = {QStringLiteral("Неверно введено значение штампа (должно быть цифровое значение)")};
         return a;
@@ -133,4 +135,4 @@ LookupAnswer stampLookup(const QString &input)
     return firstLineOnly(region.isEmpty() ? notFoundText() : region);
 }
 
-} // namespace tarvel::goods
+} // namespace tarvel::lookups

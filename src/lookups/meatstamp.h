@@ -1,11 +1,11 @@
 #pragma once
 // The region whose ordinal number a meat inspection stamp carries.
 
-#include "shell/lookupanswer.h"
+#include "shell/answer.h"
 
 #include <span>
 
-namespace tarvel::goods {
+namespace tarvel::lookups {
 
 // Region texts of the stamp numbers 1..89, in number order.
 std::span<const char16_t *const> stampRegions();
@@ -14,6 +14,6 @@ std::span<const char16_t *const> stampRegions();
 QString stampRegion(double number);
 
 // Click of Command1.
-LookupAnswer stampLookup(const QString &input);
+shell::Answer stampLookup(const QString &input);
 
-} // namespace tarvel::goods
+} // namespace tarvel::lookups

@@ -1,6 +1,10 @@
 #include "lookups/paintmarks.h"
 
-namespace tarvel::technical {
+#include "shell/texts.h"
+
+namespace tarvel::lookups {
+
+using namespace shell;
 
 namespace {
 
@@ -72,18 +76,18 @@ std::span<const PaintMark> paintMarks()
     return marks;
 }
 
-LookupAnswer paintLookup(const QString &text)
+shell::Answer paintLookup(const QString &text)
 {
     if (text.isEmpty()) {
-        LookupAnswer a = allLines({});
+        shell::Answer a = allLines({});
         a.messagesAfter = {QStringLiteral("Введите значение")};
         return a;
     }
     for (const PaintMark &m : marks) {
-        if (m.key == text)
-            return allLines(m.lines[0].toString(), m.lines[1].toString(), m.lines[2].toString());
+        if (text == QStringView(m.key))
+            return allLines(shell::text(m.lines[0]), shell::text(m.lines[1]), shell::text(m.lines[2]));
     }
     return allLines(notFoundText());
 }
 
-} // namespace tarvel::technical
+} // namespace tarvel::lookups

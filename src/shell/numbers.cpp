@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 namespace {
 
@@ -198,4 +198,4 @@ QString numberText(double value)
     return text;
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

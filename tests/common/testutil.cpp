@@ -2,6 +2,7 @@
 
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "program.h"
 #include "shell/widgets/messagebox.h"
 
 #include <QApplication>
@@ -19,14 +20,16 @@
 
 namespace tarvel::testing {
 
+ProgramWindow::ProgramWindow() : shell::MainWindow(programCommands()) {}
+
 MessageCatcher::MessageCatcher()
 {
-    setMessageSink([this](const QString &text) { messages.append(text); });
+    shell::setMessageSink([this](const QString &text) { messages.append(text); });
 }
 
 MessageCatcher::~MessageCatcher()
 {
-    setMessageSink({});
+    shell::setMessageSink({});
 }
 
 void whenModalOpens(std::function<void(QWidget *)> action, int timeoutMs)
@@ -80,7 +83,7 @@ QString writeCp1251File(const QString &dir, const QString &name, const QString &
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
-        f.write(toCp1251(content));
+        f.write(data::toCp1251(content));
     return path;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for driving the windows in tests.
 
+#include "shell/widgets/mainwindow.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -36,6 +38,14 @@ public:
 
 private:
     QString previous;
+};
+
+// The main window as the program builds it: every subsystem's commands connected and
+// windows known.
+class ProgramWindow : public shell::MainWindow
+{
+public:
+    ProgramWindow();
 };
 
 // Writes content (encoded to Windows-1251) into dir/name; returns the full path.

@@ -7,6 +7,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 using namespace tarvel::converters;
 
 class TestOtherQuantities : public QObject
@@ -105,7 +106,7 @@ void TestOtherQuantities::beyondDoubleRange()
 void TestOtherQuantities::rowsAndButtonsOutsideTheTable()
 {
     for (int row : {0, quantityPairCount + 1, -1})
-        QVERIFY(quantityPair(row).leftLabelName.isEmpty());
+        QVERIFY(QStringView(quantityPair(row).leftCaption).isEmpty());
     for (int button : {0, 2 * quantityPairCount + 1}) {
         const OtherConversion c = convertOther(button, u"1");
         QCOMPARE(numberText(c.result), overflowText());

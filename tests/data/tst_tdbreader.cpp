@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 using namespace tarvel;
+using namespace tarvel::data;
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The country telephone-code and time-difference lookups and their built-in tables.
-#include "directories/lookups.h"
+#include "directories/countrycodes.h"
+#include "directories/oblasts.h"
+#include "directories/timedifferences.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -75,10 +77,10 @@ void TestLookups::countryCode_data()
 void TestLookups::countryCode()
 {
     QFETCH(QString, input);
-    const ResultLines lines = lookupCountryCode(input);
-    QTEST(lines[0], "m1");
-    QTEST(lines[1], "m2");
-    QTEST(lines[2], "m3");
+    const tarvel::shell::Answer a = lookupCountryCode(input);
+    QTEST(a.line(1), "m1");
+    QTEST(a.line(2), "m2");
+    QTEST(a.line(3), "m3");
 }
 
 void TestLookups::countryTablesAgree()
@@ -121,8 +123,8 @@ void TestLookups::countryTablesAgree()
         if (key != m.captured(1))
             renamed.insert(key);
         // A code of one country names it as listed (six codes drop the parentheses).
-        const ResultLines byCode = lookupCountryCode(code);
-        QVERIFY2(byCode[0] != QStringLiteral("НЕ НАЙДЕН!"), qPrintable(code));
+        const tarvel::shell::Answer byCode = lookupCountryCode(code);
+        QVERIFY2(byCode.line(1) != QStringLiteral("НЕ НАЙДЕН!"), qPrintable(code));
     }
     QCOMPARE(listedCodes, codeKeys);
     // Ten name keys are written otherwise than the list writes the name.
@@ -168,10 +170,10 @@ void TestLookups::timeDifference_data()
 void TestLookups::timeDifference()
 {
     QFETCH(QString, input);
-    const ResultLines lines = lookupTimeDifference(input);
-    QTEST(lines[0], "m1");
-    QCOMPARE(lines[1], QString());
-    QCOMPARE(lines[2], QString());
+    const tarvel::shell::Answer a = lookupTimeDifference(input);
+    QTEST(a.line(1), "m1");
+    QCOMPARE(a.lines[1], std::optional<QString>(QString()));
+    QCOMPARE(a.lines[2], std::optional<QString>(QString()));
 }
 
 void TestLookups::timeTablesAgree()
@@ -204,22 +206,19 @@ void TestLookups::timeTablesAgree()
 void TestLookups::oblasts()
 {
     // Top to bottom the chooser reads 1, 2, 3, 4, 6, 5, 7: the fifth button from the top
-    // opens t6, the sixth t5.
+    // opens t6, the sixth t5 (the chooser's test checks that the buttons stand in this order).
     const auto all = tarvel::directories::oblasts();
     QList<int> numbers;
-    int previousTop = 0;
     for (const Oblast &o : all) {
         numbers.append(o.number);
-        QVERIFY(o.buttonTop > previousTop);
-        previousTop = o.buttonTop;
         QCOMPARE(QString::fromUtf16(o.file), QStringLiteral("\\t%1.tdb").arg(o.number));
         QCOMPARE(&oblastByNumber(o.number), &o);
     }
     QCOMPARE(numbers, (QList<int>{1, 2, 3, 4, 6, 5, 7}));
     QCOMPARE(QString::fromUtf16(all[4].caption), QStringLiteral("Саратовская область"));
-    QCOMPARE(QString::fromLatin1(all[4].button), QStringLiteral("Command6"));
+    QCOMPARE(QString::fromUtf16(all[4].button), QStringLiteral("Command6"));
     QCOMPARE(QString::fromUtf16(all[5].caption), QStringLiteral("Свердловская область"));
-    QCOMPARE(QString::fromLatin1(all[5].button), QStringLiteral("Command4"));
+    QCOMPARE(QString::fromUtf16(all[5].button), QStringLiteral("Command4"));
     QCOMPARE(QString::fromUtf16(oblastByNumber(5).file), QStringLiteral("\\t5.tdb"));
 }
 

@@ -11,6 +11,7 @@
 #include <random>
 
 using namespace tarvel;
+using namespace tarvel::data;
 using namespace tarvel::directories;
 
 namespace {
@@ -262,10 +263,10 @@ void TestPostal::resultLines()
     QFETCH(QString, m1);
     QFETCH(QString, m2);
     const std::optional<QString> found = match == QStringLiteral("<none>") ? std::nullopt : std::optional(match);
-    const ResultLines lines = postalResultLines(found);
-    QCOMPARE(lines[0], m1);
-    QCOMPARE(lines[1], m2);
-    QCOMPARE(lines[2], QString());
+    const tarvel::shell::Answer a = postalResultLines(found);
+    QCOMPARE(a.lines[0], std::optional<QString>(m1));
+    QCOMPARE(a.lines[1], std::optional<QString>(m2));
+    QCOMPARE(a.lines[2], std::optional<QString>(QString()));
 }
 
 QTEST_APPLESS_MAIN(TestPostal)

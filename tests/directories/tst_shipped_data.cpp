@@ -28,7 +28,7 @@ QByteArray readBytes(const QString &path)
 
 QStringList itemsOf(const QString &name)
 {
-    return tarvel::splitItems(readBytes(kDataDir + u'/' + name));
+    return tarvel::data::splitItems(readBytes(kDataDir + u'/' + name));
 }
 
 // Items end "-digits"; the name is everything before the last "-".
@@ -85,7 +85,7 @@ void ShippedData::fileFormat()
 
     // The program's own reader sees exactly one item a line.
     bool unterminated = true;
-    const QStringList items = tarvel::splitItems(bytes, &unterminated);
+    const QStringList items = tarvel::data::splitItems(bytes, &unterminated);
     QVERIFY(!unterminated);
     const QList<QByteArray> lines = QByteArray(bytes).replace("\r\n", "\n").chopped(1).split('\n');
     QCOMPARE(items.size(), lines.size());
@@ -94,7 +94,7 @@ void ShippedData::fileFormat()
     // Round trip through the code page: nothing was lost to '?'.
     for (qsizetype i = 0; i < items.size(); ++i) {
         bool ok = false;
-        QCOMPARE(tarvel::toCp1251(items[i], &ok), lines[i]);
+        QCOMPARE(tarvel::data::toCp1251(items[i], &ok), lines[i]);
         QVERIFY(ok);
         QVERIFY2(!items[i].isEmpty() && items[i] == items[i].trimmed(), qPrintable(items[i]));
     }
@@ -106,7 +106,7 @@ void ShippedData::fileFormat()
     }
 
     for (qsizetype i = 1; i < items.size(); ++i)
-        QVERIFY2(tarvel::collationCompare(items[i - 1], items[i]) < 0,
+        QVERIFY2(tarvel::lists::collationCompare(items[i - 1], items[i]) < 0,
                  qPrintable(items[i - 1] + " comes before " + items[i]));
 }
 

@@ -4,6 +4,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::lists;
 
 class TestLists : public QObject
 {

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QTest>
 
-using namespace tarvel::goods;
+using namespace tarvel::lookups;
 
 namespace {
 
@@ -158,7 +158,7 @@ void TestAdditives::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const tarvel::LookupAnswer a = additiveLookup(input);
+    const tarvel::shell::Answer a = additiveLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     if (!message.isEmpty()) {
         // Bad input leaves every line as it was.

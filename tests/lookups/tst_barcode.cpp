@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTest>
 
-using namespace tarvel::goods;
+using namespace tarvel::lookups;
 
 namespace {
 
@@ -111,7 +111,7 @@ void TestBarcode::country()
     QFETCH(QString, input);
     QFETCH(QString, line1);
 
-    const tarvel::LookupAnswer a = barcodeCountryLookup(input);
+    const tarvel::shell::Answer a = barcodeCountryLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     QVERIFY(a.messagesAfter.isEmpty());
     for (int n = 1; n <= 3; ++n)
@@ -160,7 +160,7 @@ void TestBarcode::check()
     QFETCH(QString, line1);
     QFETCH(QStringList, after);
 
-    const tarvel::LookupAnswer a = barcodeCheckLookup(input);
+    const tarvel::shell::Answer a = barcodeCheckLookup(input);
     QCOMPARE(a.messagesBefore, before);
     QCOMPARE(a.messagesAfter, after);
     for (int n = 1; n <= 3; ++n)

@@ -1,9 +1,10 @@
+#include "answercheck.h"
 #include "lookups/glassmarks.h"
 
 #include <QSet>
 #include <QTest>
 
-using namespace tarvel::technical;
+using namespace tarvel::lookups;
 
 class TestGlass : public QObject
 {
@@ -21,13 +22,13 @@ void TestGlass::tableShape()
     QSet<int> numbers;
     for (const GlassMark &m : glassMarks()) {
         bool ok = false;
-        const int n = m.key.toInt(&ok);
+        const int n = QStringView(m.key).toInt(&ok);
         QVERIFY(ok);
         // The key is the number's plain text: no sign, blank or leading zero.
-        QCOMPARE(m.key, QString::number(n));
+        QCOMPARE(QString::fromUtf16(m.key), QString::number(n));
         QVERIFY(!numbers.contains(n));
         numbers.insert(n);
-        QVERIFY2(m.country.startsWith(m.key), qPrintable(m.country.toString()));
+        QVERIFY2(QStringView(m.country).startsWith(QStringView(m.key)), qPrintable(QString::fromUtf16(m.country)));
     }
     QSet<int> missing;
     for (int n = 1; n <= 43; ++n) {
@@ -71,21 +72,13 @@ void TestGlass::lookup()
     QFETCH(QString, text);
     QFETCH(QString, line1);
 
-    const tarvel::LookupAnswer a = glassLookup(text);
-    QCOMPARE(a.lines[0], std::optional<QString>(line1));
-    QCOMPARE(a.lines[1], std::optional<QString>(QString()));
-    QCOMPARE(a.lines[2], std::optional<QString>(QString()));
-    QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(!a.openList);
+    tarvel::testing::checkLinesAnswer(glassLookup(text), line1, QString(), QString());
 }
 
 void TestGlass::emptyField()
 {
-    const tarvel::LookupAnswer a = glassLookup(QString());
-    QCOMPARE(a.messagesAfter, QStringList{QStringLiteral("Введите цифровое обозначение страны-изготовителя")});
-    for (const auto &line : a.lines)
-        QCOMPARE(line, std::optional<QString>(QString()));
-    QVERIFY(!a.openList);
+    tarvel::testing::checkEmptyFieldAnswer(glassLookup(QString()),
+                                           QStringLiteral("Введите цифровое обозначение страны-изготовителя"));
 }
 
 QTEST_APPLESS_MAIN(TestGlass)

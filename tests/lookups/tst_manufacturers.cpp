@@ -1,3 +1,4 @@
+#include "answercheck.h"
 #include "lists/collation.h"
 #include "lookups/manufacturers.h"
 
@@ -7,7 +8,7 @@
 
 #include <map>
 
-using namespace tarvel::technical;
+using namespace tarvel::lookups;
 
 class TestManufacturers : public QObject
 {
@@ -49,7 +50,7 @@ void TestManufacturers::crowdedLinesNameEveryMakerInOrder()
 {
     QSet<QString> crowded;
     for (const CrowdedPrefix &c : crowdedPrefixes()) {
-        const QString prefix = c.prefix.toString();
+        const QString prefix = QString::fromUtf16(c.prefix);
         crowded.insert(prefix);
         QStringList named;
         for (QStringView line : c.lines) {
@@ -110,21 +111,13 @@ void TestManufacturers::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const tarvel::LookupAnswer a = manufacturerLookup(text);
-    // Every answer replaces all three lines, so an earlier answer never shows through.
-    for (const auto &line : a.lines)
-        QVERIFY(line.has_value());
-    QCOMPARE(*a.lines[0], line1);
-    QCOMPARE(*a.lines[1], line2);
-    QCOMPARE(*a.lines[2], line3);
-    QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(!a.openList);
+    tarvel::testing::checkLinesAnswer(manufacturerLookup(text), line1, line2, line3);
 }
 
 void TestManufacturers::emptyFieldOpensTheList()
 {
-    const tarvel::LookupAnswer a = manufacturerLookup(QString());
-    QVERIFY(a.openList);
+    const tarvel::shell::Answer a = manufacturerLookup(QString());
+    QCOMPARE(a.window, QStringLiteral("spisokel"));
     QVERIFY(a.messagesAfter.isEmpty());
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));
@@ -146,7 +139,7 @@ void TestManufacturers::listEntries()
         QVERIFY2(makersOf(e.left(cut)).contains(e.mid(cut + 3)), qPrintable(e));
     }
 
-    tarvel::sortEntries(entries);
+    tarvel::lists::sortEntries(entries);
     QCOMPARE(entries.first(), QStringLiteral("A - Advanced Micro Devices"));
     QCOMPARE(entries.last(), QStringLiteral("ZSM - Zetex Semiconductors"));
 }

@@ -1,9 +1,10 @@
+#include "answercheck.h"
 #include "lookups/paintmarks.h"
 
 #include <QSet>
 #include <QTest>
 
-using namespace tarvel::technical;
+using namespace tarvel::lookups;
 
 class TestPaint : public QObject
 {
@@ -22,7 +23,7 @@ void TestPaint::tableShape()
     int withSecond = 0;
     int withThird = 0;
     for (const PaintMark &m : paintMarks()) {
-        const QString key = m.key.toString();
+        const QString key = QString::fromUtf16(m.key);
         QVERIFY2(!keys.contains(key), qPrintable(key));
         keys.insert(key);
         QVERIFY(key.size() == 1 || key.size() == 2);
@@ -30,10 +31,10 @@ void TestPaint::tableShape()
         for (QChar c : key)
             QVERIFY2((c >= u'А' && c <= u'Я') || c.isDigit(), qPrintable(key));
         // Line 1 names its own code, whatever follows it.
-        QVERIFY2(m.lines[0].startsWith(key + u' '), qPrintable(m.lines[0].toString()));
-        withSecond += !m.lines[1].isEmpty();
-        withThird += !m.lines[2].isEmpty();
-        QVERIFY(m.lines[2].isEmpty() || !m.lines[1].isEmpty());
+        QVERIFY2(QStringView(m.lines[0]).startsWith(key + u' '), qPrintable(QString::fromUtf16(m.lines[0])));
+        withSecond += !QStringView(m.lines[1]).isEmpty();
+        withThird += !QStringView(m.lines[2]).isEmpty();
+        QVERIFY(QStringView(m.lines[2]).isEmpty() || !QStringView(m.lines[1]).isEmpty());
     }
     // ХС and the nine purpose groups; 8 and 9 end on line 2.
     QCOMPARE(withSecond, 10);
@@ -96,23 +97,12 @@ void TestPaint::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const tarvel::LookupAnswer a = paintLookup(text);
-    for (const auto &line : a.lines)
-        QVERIFY(line.has_value());
-    QCOMPARE(*a.lines[0], line1);
-    QCOMPARE(*a.lines[1], line2);
-    QCOMPARE(*a.lines[2], line3);
-    QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(!a.openList);
+    tarvel::testing::checkLinesAnswer(paintLookup(text), line1, line2, line3);
 }
 
 void TestPaint::emptyField()
 {
-    const tarvel::LookupAnswer a = paintLookup(QString());
-    QCOMPARE(a.messagesAfter, QStringList{QStringLiteral("Введите значение")});
-    for (const auto &line : a.lines)
-        QCOMPARE(line, std::optional<QString>(QString()));
-    QVERIFY(!a.openList);
+    tarvel::testing::checkEmptyFieldAnswer(paintLookup(QString()), QStringLiteral("Введите значение"));
 }
 
 QTEST_APPLESS_MAIN(TestPaint)

@@ -3,7 +3,7 @@
 #include <QSet>
 #include <QTest>
 
-using namespace tarvel::goods;
+using namespace tarvel::lookups;
 
 class TestStamp : public QObject
 {
@@ -68,7 +68,7 @@ void TestStamp::lookup()
     QFETCH(bool, linesSet);
     QFETCH(QString, line1);
 
-    const tarvel::LookupAnswer a = stampLookup(input);
+    const tarvel::shell::Answer a = stampLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     QCOMPARE(a.messagesAfter, message.isEmpty() ? QStringList() : QStringList{message});
     for (int n = 1; n <= 3; ++n)

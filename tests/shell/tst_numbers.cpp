@@ -9,6 +9,7 @@
 #include <limits>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 
 class TestNumbers : public QObject
 {
@@ -61,24 +62,24 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(tarvel::leadingNumber(text), expected);
+        QCOMPARE(tarvel::shell::leadingNumber(text), expected);
     }
 
     void leadingNumberOverflowIsInfinite()
     {
-        QVERIFY(std::isinf(tarvel::leadingNumber(u"1e400")));
-        QVERIFY(std::isinf(tarvel::leadingNumber(QString(400, u'9'))));
-        QCOMPARE(tarvel::leadingNumber(u"1e-400"), 0.0);
-        QVERIFY(std::isinf(tarvel::leadingNumber(u"-1e400")));
-        QVERIFY(tarvel::leadingNumber(u"-1e400") < 0);
-        QCOMPARE(tarvel::leadingNumber(QStringLiteral("0.") + QString(400, u'0') + u'1'), 0.0);
-        QVERIFY(std::isinf(tarvel::leadingNumber(u"0.0001e400")));
-        QCOMPARE(tarvel::leadingNumber(u"1000e-400"), 0.0);
-        QVERIFY(std::isinf(tarvel::leadingNumber(u"1e99999999999999999999")));
+        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"1e400")));
+        QVERIFY(std::isinf(tarvel::shell::leadingNumber(QString(400, u'9'))));
+        QCOMPARE(tarvel::shell::leadingNumber(u"1e-400"), 0.0);
+        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"-1e400")));
+        QVERIFY(tarvel::shell::leadingNumber(u"-1e400") < 0);
+        QCOMPARE(tarvel::shell::leadingNumber(QStringLiteral("0.") + QString(400, u'0') + u'1'), 0.0);
+        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"0.0001e400")));
+        QCOMPARE(tarvel::shell::leadingNumber(u"1000e-400"), 0.0);
+        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"1e99999999999999999999")));
         // What is shown of the largest double reads back as it; one step beyond does not.
-        QCOMPARE(tarvel::leadingNumber(u"1.79769313486232E+308"), std::numeric_limits<double>::max());
-        QCOMPARE(tarvel::leadingNumber(u"-1.79769313486232E+308"), -std::numeric_limits<double>::max());
-        QVERIFY(std::isinf(tarvel::leadingNumber(u"1.79769313486233E+308")));
+        QCOMPARE(tarvel::shell::leadingNumber(u"1.79769313486232E+308"), std::numeric_limits<double>::max());
+        QCOMPARE(tarvel::shell::leadingNumber(u"-1.79769313486232E+308"), -std::numeric_limits<double>::max());
+        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"1.79769313486233E+308")));
     }
 
     // The C library's number format follows the user's locale once a Qt application
@@ -97,10 +98,10 @@ private slots:
             setlocale(LC_NUMERIC, saved.constData());
             QSKIP("no locale with a decimal comma is installed");
         }
-        const double read = tarvel::leadingNumber(u"102.5");
-        const QString shown = tarvel::numberText(1066.8);
+        const double read = tarvel::shell::leadingNumber(u"102.5");
+        const QString shown = tarvel::shell::numberText(1066.8);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const QString shownWithPoint = tarvel::numberText(0.5);
+        const QString shownWithPoint = tarvel::shell::numberText(0.5);
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         setlocale(LC_NUMERIC, saved.constData());
         QCOMPARE(read, 102.5);
@@ -135,25 +136,25 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, expected);
-        QCOMPARE(tarvel::numberText(value), expected);
+        QCOMPARE(tarvel::shell::numberText(value), expected);
     }
 
     void numberTextFollowsTheLocale()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(tarvel::numberText(1066.8), QStringLiteral("1066.8"));
-        QCOMPARE(tarvel::numberText(1234567.0), QStringLiteral("1234567"));  // no group separators
+        QCOMPARE(tarvel::shell::numberText(1066.8), QStringLiteral("1066.8"));
+        QCOMPARE(tarvel::shell::numberText(1234567.0), QStringLiteral("1234567"));  // no group separators
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        QCOMPARE(tarvel::numberText(1234567.5), QStringLiteral("1234567,5"));
+        QCOMPARE(tarvel::shell::numberText(1234567.5), QStringLiteral("1234567,5"));
     }
 
     void numberTextOutOfRange()
     {
         const double inf = std::numeric_limits<double>::infinity();
-        QCOMPARE(tarvel::numberText(inf), tarvel::overflowText());
-        QCOMPARE(tarvel::numberText(-inf), tarvel::overflowText());
-        QCOMPARE(tarvel::numberText(std::nan("")), tarvel::overflowText());
-        QCOMPARE(tarvel::numberText(tarvel::leadingNumber(u"1e308") * 10), tarvel::overflowText());
+        QCOMPARE(tarvel::shell::numberText(inf), tarvel::shell::overflowText());
+        QCOMPARE(tarvel::shell::numberText(-inf), tarvel::shell::overflowText());
+        QCOMPARE(tarvel::shell::numberText(std::nan("")), tarvel::shell::overflowText());
+        QCOMPARE(tarvel::shell::numberText(tarvel::shell::leadingNumber(u"1e308") * 10), tarvel::shell::overflowText());
     }
 
     // What a result line shows, typed in again, is the same number to the digits shown.
@@ -175,8 +176,8 @@ private slots:
     {
         QFETCH(double, value);
         QLocale::setDefault(QLocale::c());
-        const QString shown = tarvel::numberText(value);
-        const double read = tarvel::leadingNumber(shown);
+        const QString shown = tarvel::shell::numberText(value);
+        const double read = tarvel::shell::leadingNumber(shown);
         QVERIFY2(std::isfinite(read), qPrintable(shown));
         // Half a unit in the 15th digit, plus the rounding of the binary value read.
         const double ulp = value == 0 ? 0
@@ -188,9 +189,9 @@ private slots:
 
     void prefixOf()
     {
-        QCOMPARE(tarvel::prefixOf(u"4601234", 2).toString(), QStringLiteral("46"));
-        QCOMPARE(tarvel::prefixOf(u"4", 3).toString(), QStringLiteral("4"));
-        QCOMPARE(tarvel::prefixOf(u" 46", 2).toString(), QStringLiteral(" 4"));
+        QCOMPARE(tarvel::shell::prefixOf(u"4601234", 2).toString(), QStringLiteral("46"));
+        QCOMPARE(tarvel::shell::prefixOf(u"4", 3).toString(), QStringLiteral("4"));
+        QCOMPARE(tarvel::shell::prefixOf(u" 46", 2).toString(), QStringLiteral(" 4"));
     }
 };
 

@@ -9,9 +9,9 @@
 namespace tarvel::converters {
 
 ChooserWindow::ChooserWindow(QWidget *owner)
-    : Form(owner, QStringLiteral("Form3"), QStringLiteral("Конвектор величин"), 4680, 4110)
+    : shell::Form(owner, QStringLiteral("Form3"), QStringLiteral("Конвектор величин"), 4680, 4110)
 {
-    const QFont font = programFont(FontFace::Arial, 9.75, true);
+    const QFont font = shell::programFont(shell::FontFace::Arial, 9.75, true);
     struct Choice
     {
         const char *name;

@@ -5,7 +5,7 @@
 
 namespace tarvel::converters {
 
-class ChooserWindow : public Form
+class ChooserWindow : public shell::Form
 {
     Q_OBJECT
 public:

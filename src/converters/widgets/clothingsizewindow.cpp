@@ -1,7 +1,6 @@
 #include "converters/widgets/clothingsizewindow.h"
 
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -23,13 +22,13 @@ protected:
 
 } // namespace
 
-ClothingSizeWindow::ClothingSizeWindow(MainWindow *owner, int size)
-    : Form(owner, QStringLiteral("Form2"), QStringLiteral("Размеры"), 4935, 3600), mainWindow(owner), size(size)
+ClothingSizeWindow::ClothingSizeWindow(QWidget *owner, int size)
+    : shell::Form(owner, QStringLiteral("Form2"), QStringLiteral("Размеры"), 4935, 3600), size(size)
 {
-    const QFont font = programFont(FontFace::MsSansSerif, 8.25, true);
+    const QFont font = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
     addLabel(QStringLiteral("Label1"), QStringLiteral("МУЖСКАЯ ОДЕЖДА\n"), tw(240, 240, 4455, 375), font,
-             colors::yellow, QColor(), Qt::AlignLeft | Qt::AlignTop);
-    addLabel(QStringLiteral("Label2"), QStringLiteral("ЖЕНСКАЯ ОДЕЖДА"), tw(240, 1680, 4455, 255), font, colors::yellow,
+             shell::colors::yellow, QColor(), Qt::AlignLeft | Qt::AlignTop);
+    addLabel(QStringLiteral("Label2"), QStringLiteral("ЖЕНСКАЯ ОДЕЖДА"), tw(240, 1680, 4455, 255), font, shell::colors::yellow,
              QColor(), Qt::AlignLeft | Qt::AlignTop);
 
     struct Choice
@@ -53,11 +52,11 @@ ClothingSizeWindow::ClothingSizeWindow(MainWindow *owner, int size)
         option->setObjectName(QString::fromLatin1(c.name));
         option->setGeometry(tw(240, c.top, 4455, 255));
         option->setFont(font);
-        setColors(option, colors::yellow);
+        shell::setColors(option, shell::colors::yellow);
         QPalette p = option->palette();
         // The round mark stays white with a black dot on the dark blue.
-        p.setColor(QPalette::Base, colors::white);
-        p.setColor(QPalette::Text, colors::black);
+        p.setColor(QPalette::Base, shell::colors::white);
+        p.setColor(QPalette::Text, shell::colors::black);
         option->setPalette(p);
         const Garment kind = c.kind;
         connect(option, &QRadioButton::toggled, this, [this, kind](bool on) {
@@ -72,7 +71,7 @@ ClothingSizeWindow::ClothingSizeWindow(MainWindow *owner, int size)
     }
 
     QPushButton *ok = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), tw(240, 3000, 4455, 375),
-                                programFont(FontFace::Arial, 9.75, true));
+                                shell::programFont(shell::FontFace::Arial, 9.75, true));
     setTabOrder(previous, ok);
     connect(ok, &QPushButton::clicked, this, &ClothingSizeWindow::writeResult);
 }
@@ -88,19 +87,8 @@ void ClothingSizeWindow::load()
 void ClothingSizeWindow::writeResult()
 {
     const QStringList lines = resultLines(size, kind);
-    for (int n = 1; n <= 3; ++n)
-        mainWindow->setLine(n, lines[n - 1]);
+    shell::tellMainWindow(shell::allLines(lines[0], lines[1], lines[2]));
     accept();
-}
-
-void openClothingSizes(MainWindow *w)
-{
-    const SizeCheck check = checkSize(w->inputText());
-    if (!check.accepted) {
-        showMessage(check.message, w);
-        return;
-    }
-    openModal(std::make_unique<ClothingSizeWindow>(w, check.size));
 }
 
 } // namespace tarvel::converters

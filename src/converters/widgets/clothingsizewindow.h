@@ -1,24 +1,20 @@
 #pragma once
 // Form2: asks which kind of garment the size typed in the main window is for, and
-// writes the foreign sizes into the main window's result lines.
+// answers the foreign sizes into the main window's result lines.
 
 #include "converters/clothing.h"
 #include "shell/widgets/form.h"
 
 class QRadioButton;
 
-namespace tarvel {
-class MainWindow;
-}
-
 namespace tarvel::converters {
 
-class ClothingSizeWindow : public Form
+class ClothingSizeWindow : public shell::Form
 {
     Q_OBJECT
 public:
     // size: the entered Russian size, already checked.
-    ClothingSizeWindow(MainWindow *owner, int size);
+    ClothingSizeWindow(QWidget *owner, int size);
 
     Garment garment() const { return kind; }
 
@@ -28,13 +24,9 @@ protected:
 private:
     void writeResult();
 
-    MainWindow *mainWindow;
     int size;
     Garment kind = Garment::MenOuter;
     QRadioButton *option1 = nullptr;
 };
-
-// Command3 of the main window: checks the typed size, then opens the window.
-void openClothingSizes(MainWindow *w);
 
 } // namespace tarvel::converters

@@ -3,6 +3,7 @@
 #include "converters/otherquantities.h"
 #include "converters/widgets/arrows.h"
 #include "shell/numbers.h"
+#include "shell/texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,23 +31,23 @@ const QColor arrowBlue{0, 0, 255};
 } // namespace
 
 OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
-    : Form(owner, QStringLiteral("Form8"), QStringLiteral("Другие"), 5790, 4815)
+    : shell::Form(owner, QStringLiteral("Form8"), QStringLiteral("Другие"), 5790, 4815)
 {
-    t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375), programFont(FontFace::TimesNewRoman, 12, false),
-                     colors::inputBlue);
+    t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375), shell::programFont(shell::FontFace::TimesNewRoman, 12, false),
+                     shell::colors::inputBlue);
 
-    const QFont unitFont = programFont(FontFace::MsSansSerif, 12, true);
-    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, colors::cyan, colors::darkBlue,
+    const QFont unitFont = shell::programFont(shell::FontFace::MsSansSerif, 12, true);
+    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, shell::colors::cyan, shell::colors::darkBlue,
                   Qt::AlignRight | Qt::AlignTop);
-    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, 255), unitFont, colors::cyan, colors::darkBlue,
+    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, 255), unitFont, shell::colors::cyan, shell::colors::darkBlue,
                   Qt::AlignLeft | Qt::AlignTop);
     auto *image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(tw(2520, 720, 705, 375));
-    image1->setPixmap(arrowPicture(image1->size(), ArrowDirection::Right, colors::cyan, colors::darkBlue));
+    image1->setPixmap(arrowPicture(image1->size(), ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue));
 
     m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, 1200, 5295, 375),
-                  programFont(FontFace::MsSansSerif, 9.75, true), colors::yellow, colors::darkBlue);
+                  shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow, shell::colors::darkBlue);
 
     QWidget *previous = t1;
     for (int row = 1; row <= quantityPairCount; ++row) {
@@ -54,10 +55,11 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
         const RowPlace &place = rowPlaces[row - 1];
         const int top = firstRowTop + (row - 1) * rowStep;
         // Only the temperature captions sit on a filled background.
-        const QColor labelBackground = pair.temperature ? colors::darkBlue : QColor();
-        addLabel(pair.leftLabelName, pair.leftCaption, tw(place.leftLabelLeft, top, place.leftLabelWidth, 375), unitFont,
-                 colors::yellow, labelBackground, Qt::AlignRight | Qt::AlignVCenter);
-        addLabel(pair.rightLabelName, pair.rightCaption, tw(3720, top, 1815, 375), unitFont, colors::yellow,
+        const QColor labelBackground = pair.temperature ? shell::colors::darkBlue : QColor();
+        // The captions of row r are Label(2r) and Label(2r + 1).
+        addLabel(QStringLiteral("Label%1").arg(2 * row), shell::text(pair.leftCaption), tw(place.leftLabelLeft, top, place.leftLabelWidth, 375), unitFont,
+                 shell::colors::yellow, labelBackground, Qt::AlignRight | Qt::AlignVCenter);
+        addLabel(QStringLiteral("Label%1").arg(2 * row + 1), shell::text(pair.rightCaption), tw(3720, top, 1815, 375), unitFont, shell::colors::yellow,
                  labelBackground, Qt::AlignLeft | Qt::AlignVCenter);
 
         for (int side = 0; side < 2; ++side) {
@@ -81,7 +83,7 @@ void OtherQuantitiesWindow::convertWith(int button)
     const OtherConversion c = convertOther(button, t1->text());
     if (c.resetToOne)
         t1->setText(QStringLiteral("1"));
-    m1->setText(numberText(c.result));
+    m1->setText(shell::numberText(c.result));
     m2->setText(c.source);
     m3->setText(c.target);
 }

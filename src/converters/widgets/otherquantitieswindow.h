@@ -5,7 +5,7 @@
 
 namespace tarvel::converters {
 
-class OtherQuantitiesWindow : public Form
+class OtherQuantitiesWindow : public shell::Form
 {
     Q_OBJECT
 public:

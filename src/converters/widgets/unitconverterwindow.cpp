@@ -2,8 +2,10 @@
 
 #include "converters/units.h"
 #include "converters/widgets/arrows.h"
+#include "converters/widgets/unitplaces.h"
 #include "converters/widgets/wrapcheckbox.h"
 #include "shell/numbers.h"
+#include "shell/texts.h"
 #include "shell/widgets/messagebox.h"
 
 #include <QLabel>
@@ -20,42 +22,43 @@ const QColor disabledText{128, 128, 128};
 }
 
 UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &family)
-    : Form(owner, family.formName, family.caption, 5790, family.heightTwips), family(family)
+    : shell::Form(owner, shell::text(family.formName), shell::text(family.caption), 5790, placesOf(family).heightTwips), family(family)
 {
-    t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375), programFont(FontFace::TimesNewRoman, 12, false),
-                     colors::inputBlue);
+    t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375), shell::programFont(shell::FontFace::TimesNewRoman, 12, false),
+                     shell::colors::inputBlue);
 
-    const QFont unitFont = programFont(FontFace::MsSansSerif, 12, true);
-    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, colors::cyan, colors::darkBlue,
+    const QFont unitFont = shell::programFont(shell::FontFace::MsSansSerif, 12, true);
+    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, shell::colors::cyan, shell::colors::darkBlue,
                   Qt::AlignRight | Qt::AlignTop);
-    addLabel(QStringLiteral("Label1"), QStringLiteral(">>>"), tw(2520, 720, 735, 255), unitFont, colors::cyan,
-             colors::darkBlue, Qt::AlignHCenter | Qt::AlignTop);
-    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, family.m3HeightTwips), unitFont, colors::cyan,
-                  colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
+    addLabel(QStringLiteral("Label1"), QStringLiteral(">>>"), tw(2520, 720, 735, 255), unitFont, shell::colors::cyan,
+             shell::colors::darkBlue, Qt::AlignHCenter | Qt::AlignTop);
+    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, placesOf(family).m3HeightTwips), unitFont, shell::colors::cyan,
+                  shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
 
     // The arrow stands over the ">>>" it shares its place with.
     auto *image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(tw(2520, 720, 705, 375));
-    image1->setPixmap(arrowPicture(image1->size(), ArrowDirection::Right, colors::cyan, colors::darkBlue));
+    image1->setPixmap(arrowPicture(image1->size(), ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue));
     image1->raise();
 
-    m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, 1080, 5295, 375), programFont(FontFace::MsSansSerif, 9.75, true),
-                  colors::yellow, colors::darkBlue);
+    m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, 1080, 5295, 375), shell::programFont(shell::FontFace::MsSansSerif, 9.75, true),
+                  shell::colors::yellow, shell::colors::darkBlue);
 
-    const QFont boxFont = programFont(FontFace::MsSansSerif, 8.25, true);
+    const QFont boxFont = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
     for (int i = 0; i < family.units.size(); ++i) {
         const Unit &u = family.units[i];
-        auto *box = new WrapCheckBox(u.caption, this);
+        const UnitPlace &place = placesOf(family).units[i];
+        auto *box = new WrapCheckBox(shell::text(u.caption), this);
         box->setObjectName(QStringLiteral("Check%1").arg(i + 1));
-        box->setGeometry(tw(u.column == Column::Left ? leftColumnTwips : rightColumnTwips, u.topTwips, 2655, 375));
+        box->setGeometry(tw(place.column == Column::Left ? leftColumnTwips : rightColumnTwips, place.topTwips, 2655, 375));
         box->setFont(boxFont);
-        if (isGreyRow(u.topTwips))
-            setColors(box, colors::darkBlue, colors::lightGrey);
+        if (isGreyRow(place.topTwips))
+            shell::setColors(box, shell::colors::darkBlue, shell::colors::lightGrey);
         else
-            setColors(box, colors::black, colors::teal);
+            shell::setColors(box, shell::colors::black, shell::colors::teal);
         QPalette p = box->palette();
-        p.setColor(QPalette::Base, colors::white); // the tick square stays white on both row colours
+        p.setColor(QPalette::Base, shell::colors::white); // the tick square stays white on both row colours
         p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
         p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
         box->setPalette(p);
@@ -65,7 +68,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     }
 
     QPushButton *command1 = addButton(QStringLiteral("Command1"), QStringLiteral("Перевод "),
-                                      tw(240, family.buttonTopTwips, 5295, 495), programFont(FontFace::Arial, 9.75, true));
+                                      tw(240, placesOf(family).buttonTopTwips, 5295, 495), shell::programFont(shell::FontFace::Arial, 9.75, true));
     connect(command1, &QPushButton::clicked, this, &UnitConverterWindow::convertAmount);
 
     timer1 = new QTimer(this);
@@ -107,14 +110,14 @@ void UnitConverterWindow::refresh()
 {
     for (QCheckBox *box : boxes)
         box->setEnabled(sel.boxEnabled(box->isChecked()));
-    m2->setText(sel.first() ? family.units[sel.first() - 1].caption : QString());
-    m3->setText(sel.second() ? family.units[sel.second() - 1].caption : QString());
+    m2->setText(sel.first() ? shell::text(family.units[sel.first() - 1].caption) : QString());
+    m3->setText(sel.second() ? shell::text(family.units[sel.second() - 1].caption) : QString());
 }
 
 void UnitConverterWindow::convertAmount()
 {
     if (!sel.complete()) {
-        showMessage(twoUnitsNeededMessage(), this);
+        shell::showMessage(twoUnitsNeededMessage(), this);
         return;
     }
     const Amount amount = readAmount(t1->text());
@@ -122,7 +125,7 @@ void UnitConverterWindow::convertAmount()
         t1->setText(QStringLiteral("1"));
     const double result =
         convert(amount.value, family.units[sel.first() - 1].factor, family.units[sel.second() - 1].factor);
-    m1->setText(numberText(result));
+    m1->setText(shell::numberText(result));
 }
 
 } // namespace tarvel::converters

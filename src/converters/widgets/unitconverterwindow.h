@@ -14,7 +14,7 @@ namespace tarvel::converters {
 
 struct UnitFamily;
 
-class UnitConverterWindow : public Form
+class UnitConverterWindow : public shell::Form
 {
     Q_OBJECT
 public:

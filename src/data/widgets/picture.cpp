@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace tarvel {
+namespace tarvel::data {
 
 QImage decodePicture(QByteArrayView bytes)
 {
@@ -78,10 +78,10 @@ PictureStatus PictureReporter::load(QLabel *box, const QString &relativeName, bo
         && !reported.contains(relativeName)) {
         reported.insert(relativeName);
         showing = true;
-        showMessage(pictureProblemText(status, relativeName), box->window());
+        shell::showMessage(pictureProblemText(status, relativeName), box->window());
         showing = false;
     }
     return status;
 }
 
-} // namespace tarvel
+} // namespace tarvel::data

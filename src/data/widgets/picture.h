@@ -9,7 +9,7 @@
 class QLabel;
 class QWidget;
 
-namespace tarvel {
+namespace tarvel::data {
 
 enum class PictureStatus { Shown, Blanked, Missing, NotAPicture };
 
@@ -43,4 +43,4 @@ private:
     bool showing = false;
 };
 
-} // namespace tarvel
+} // namespace tarvel::data

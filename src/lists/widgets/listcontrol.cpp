@@ -7,7 +7,7 @@
 #include <QListView>
 #include <QStringListModel>
 
-namespace tarvel {
+namespace tarvel::lists {
 
 ListControl::ListControl(QWidget *parent, bool sorted)
     : QWidget(parent), sorted(sorted), edit(new QLineEdit(this)), view(new QListView(this)),
@@ -132,4 +132,4 @@ void ListControl::takeChosen()
         edit->setText(i.data().toString());
 }
 
-} // namespace tarvel
+} // namespace tarvel::lists

@@ -11,7 +11,7 @@ class QLineEdit;
 class QListView;
 class QStringListModel;
 
-namespace tarvel {
+namespace tarvel::lists {
 
 class ListControl : public QWidget
 {
@@ -52,4 +52,4 @@ private:
     bool jumping = false;
 };
 
-} // namespace tarvel
+} // namespace tarvel::lists

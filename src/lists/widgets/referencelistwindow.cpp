@@ -10,16 +10,16 @@
 #include <QListView>
 #include <QPushButton>
 
-namespace tarvel {
+namespace tarvel::lists {
 
 ListControl *ReferenceListWindow::addList(const QRect &geometry, bool sorted)
 {
     combo = new ListControl(this, sorted);
     combo->setGeometry(geometry);
-    const QFont font = programFont(FontFace::MsSansSerif, 8.25, true);
+    const QFont font = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
     combo->setFont(font);
-    setColors(combo->editLine(), colors::darkBlue, colors::white);
-    setColors(combo->listView(), colors::darkBlue, colors::white);
+    shell::setColors(combo->editLine(), shell::colors::darkBlue, shell::colors::white);
+    shell::setColors(combo->listView(), shell::colors::darkBlue, shell::colors::white);
     return combo;
 }
 
@@ -28,7 +28,7 @@ QPushButton *ReferenceListWindow::addSortButton(const QRect &geometry, const QSt
 {
     captions[0] = firstCaption;
     captions[1] = secondCaption;
-    sorter = addButton(QStringLiteral("Command1"), firstCaption, geometry, programFont(FontFace::Arial, 9.75, true));
+    sorter = addButton(QStringLiteral("Command1"), firstCaption, geometry, shell::programFont(shell::FontFace::Arial, 9.75, true));
     connect(sorter, &QPushButton::clicked, this, [this] { toggleSort(); });
     return sorter;
 }
@@ -56,12 +56,12 @@ bool ReferenceListWindow::fill()
     }
     QStringList entries;
     const SwapRule active = flag ? rule : SwapRule::None;
-    const ScanResult result = scanRawItems(dataFile, [&](QByteArrayView item) {
-        entries.append(applySwapRule(active, fromCp1251(item)));
+    const data::ScanResult result = data::scanRawItems(dataFile, [&](QByteArrayView item) {
+        entries.append(applySwapRule(active, data::fromCp1251(item)));
     });
     combo->setEntries(std::move(entries));
     if (!result.ok()) {
-        showMessage(scanProblemText(result), isVisible() ? this : parentWidget());
+        shell::showMessage(data::scanProblemText(result), isVisible() ? this : parentWidget());
         return false;
     }
     return true;
@@ -96,4 +96,4 @@ void ReferenceListWindow::replayInput(const QString &text)
     }
 }
 
-} // namespace tarvel
+} // namespace tarvel::lists

@@ -7,15 +7,15 @@
 
 #include <QStringList>
 
-namespace tarvel {
+namespace tarvel::lists {
 
 class ListControl;
 
-class ReferenceListWindow : public Form
+class ReferenceListWindow : public shell::Form
 {
     Q_OBJECT
 public:
-    using Form::Form;
+    using shell::Form::Form;
 
     ListControl *list() const { return combo; }
     QPushButton *sortButton() const { return sorter; }
@@ -59,4 +59,4 @@ private:
     int flag = 0;
 };
 
-} // namespace tarvel
+} // namespace tarvel::lists

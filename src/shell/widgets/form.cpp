@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 Form::Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips,
            bool ownPointer)
@@ -86,4 +86,4 @@ void openModal(std::unique_ptr<Form> first)
         f = f->runModal();
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

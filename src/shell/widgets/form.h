@@ -17,7 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tarvel {
+namespace tarvel::shell {
 
 class Form : public QDialog
 {
@@ -59,4 +59,4 @@ private:
 // Opens the window modally, then every window that replaces it in turn.
 void openModal(std::unique_ptr<Form> first);
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 int twipsToPixels(const QWidget *w, int twips)
 {
@@ -132,4 +132,4 @@ void applyWindowLook(QWidget *window, bool ownPointer)
         window->setCursor(programCursor());
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

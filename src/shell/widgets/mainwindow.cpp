@@ -1,6 +1,6 @@
 #include "shell/widgets/mainwindow.h"
 
-#include "shell/widgets/features.h"
+#include "shell/widgets/form.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/messagebox.h"
 #include "shell/widgets/wrapbutton.h"
@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QtDebug>
 
 #include <limits>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 namespace {
 
@@ -25,70 +27,70 @@ MainWindow *&current()
 
 struct ButtonLayout
 {
-    const char *name;
-    const char *caption;
+    const char16_t *name;
+    const char16_t *caption;
     int left;
     int top;
 };
 
 // Tab order follows this list: left column top to bottom, then the right column.
 const ButtonLayout kButtons[] = {
-    {"Command6", "Идентификация  производителей электронных компонентов", 240, 2280},
-    {"Command2", "Коды ВАЗовских красок", 240, 2880},
-    {"Command3", "Международные размеры одежды", 240, 3480},
-    {"Комманда3", "     Определение вредности товара           (E ***)", 240, 4080},
-    {"Комманда2", "Определение подлинности товара", 240, 4680},
-    {"Комманда4", "Определение принадлежности по номерному знаку", 240, 5280},
-    {"Command1", "Определение региона по номеру штампа (на мясе)", 3720, 2280},
-    {"Command7", "Определение страны производ. по маркировке автостекл ", 3720, 2880},
-    {"К1", "Поиск страны по штриховому коду", 3720, 3480},
-    {"Command10", "Почтовые индексы Российской Федерации", 3720, 4080},
-    {"Command5", "Расшифровка маркировки лакокрасочных материалов", 3720, 4680},
-    {"Command9", "Телефонные коды населенных пунктов", 3720, 5280},
+    {u"Command6", u"Идентификация  производителей электронных компонентов", 240, 2280},
+    {u"Command2", u"Коды ВАЗовских красок", 240, 2880},
+    {u"Command3", u"Международные размеры одежды", 240, 3480},
+    {u"Комманда3", u"     Определение вредности товара           (E ***)", 240, 4080},
+    {u"Комманда2", u"Определение подлинности товара", 240, 4680},
+    {u"Комманда4", u"Определение принадлежности по номерному знаку", 240, 5280},
+    {u"Command1", u"Определение региона по номеру штампа (на мясе)", 3720, 2280},
+    {u"Command7", u"Определение страны производ. по маркировке автостекл ", 3720, 2880},
+    {u"К1", u"Поиск страны по штриховому коду", 3720, 3480},
+    {u"Command10", u"Почтовые индексы Российской Федерации", 3720, 4080},
+    {u"Command5", u"Расшифровка маркировки лакокрасочных материалов", 3720, 4680},
+    {u"Command9", u"Телефонные коды населенных пунктов", 3720, 5280},
 };
 
 struct TipText
 {
-    const char *button;
-    const char *tip;
+    const char16_t *button;
+    const char16_t *tip;
 };
 
 const TipText kTips[] = {
-    {"Command3", "В поле для ввода необходимо ввести российский (советский) размер"},
-    {"Комманда3", "В поле для ввода необходимо ввести маркировку добавки типа Е*** (Е вводить не надо)"},
-    {"Комманда2", "В поле для ввода необходимо полностью ввести штриховой код"},
-    {"Command1", "В поле для ввода необходимо ввести порядковый номер региона РФ (подробнее см. справку)"},
-    {"Command7", "В поле для ввода необходимо ввести 1-2 цифры обозначающие страну прозводителя (подробнее см. справку)"},
-    {"К1", "В поле для ввода достаточно ввести первых 3 цифры штрихового кода"},
-    {"Command5", "В поле для ввода вводить буквенные и цифровые шифры по отдельности (подробнее см. справку)"},
+    {u"Command3", u"В поле для ввода необходимо ввести российский (советский) размер"},
+    {u"Комманда3", u"В поле для ввода необходимо ввести маркировку добавки типа Е*** (Е вводить не надо)"},
+    {u"Комманда2", u"В поле для ввода необходимо полностью ввести штриховой код"},
+    {u"Command1", u"В поле для ввода необходимо ввести порядковый номер региона РФ (подробнее см. справку)"},
+    {u"Command7", u"В поле для ввода необходимо ввести 1-2 цифры обозначающие страну прозводителя (подробнее см. справку)"},
+    {u"К1", u"В поле для ввода достаточно ввести первых 3 цифры штрихового кода"},
+    {u"Command5", u"В поле для ввода вводить буквенные и цифровые шифры по отдельности (подробнее см. справку)"},
 };
 
 struct MenuItem
 {
-    const char *name;
-    const char *caption;
+    const char16_t *name;
+    const char16_t *caption;
 };
 
 const MenuItem kExtraItems[] = {
-    {"vh", "&Ветро-холодовой индекс"},
-    {"vkg", "Внутри&областные телефонные коды"},
-    {"kv", "&Конвертер величин"},
-    {"hol", "&Праздники и памятные дни Р.Ф."},
-    {"rv", "&Расхождение во времени Москвы с другими городами СНГ"},
-    {"rs", "Расшифровка &символов на одежде (стирка, сушка и др.)"},
-    {"UPZN", "Расшифровка &знаков на упаковке"},
-    {"tk", "&Телефонные коды стран"},
-    {"fk", "&Флаги и коды стран, символика международных организаций"},
+    {u"vh", u"&Ветро-холодовой индекс"},
+    {u"vkg", u"Внутри&областные телефонные коды"},
+    {u"kv", u"&Конвертер величин"},
+    {u"hol", u"&Праздники и памятные дни Р.Ф."},
+    {u"rv", u"&Расхождение во времени Москвы с другими городами СНГ"},
+    {u"rs", u"Расшифровка &символов на одежде (стирка, сушка и др.)"},
+    {u"UPZN", u"Расшифровка &знаков на упаковке"},
+    {u"tk", u"&Телефонные коды стран"},
+    {u"fk", u"&Флаги и коды стран, символика международных организаций"},
 };
 
 const MenuItem kHelpItems[] = {
-    {"S1", "&Справка: Тарвел"},
-    {"S2", "&О программе"},
+    {u"S1", u"&Справка: Тарвел"},
+    {u"S2", u"&О программе"},
 };
 
 } // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(const shell::CommandTable &table, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -112,14 +114,14 @@ MainWindow::MainWindow(QWidget *parent)
 
     const struct
     {
-        const char *name;
+        const char16_t *name;
         int top;
         qreal size;
         QColor color;
-    } lineLayout[3] = {{"M1", 960, 9.75, colors::red}, {"M2", 1320, 8.25, colors::lightRed}, {"M3", 1680, 8.25, colors::lightRed}};
+    } lineLayout[3] = {{u"M1", 960, 9.75, colors::red}, {u"M2", 1320, 8.25, colors::lightRed}, {u"M3", 1680, 8.25, colors::lightRed}};
     for (int i = 0; i < 3; ++i) {
         auto *l = new QLabel(client);
-        l->setObjectName(QString::fromUtf8(lineLayout[i].name));
+        l->setObjectName(QString::fromUtf16(lineLayout[i].name));
         l->setGeometry(twipsRect(this, 240, lineLayout[i].top, 6855, 255));
         l->setFont(programFont(FontFace::MsSansSerif, lineLayout[i].size, true));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -129,8 +131,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     QWidget *previous = t1;
     for (const ButtonLayout &item : kButtons) {
-        auto *b = new WrapButton(QString::fromUtf8(item.caption), client);
-        b->setObjectName(QString::fromUtf8(item.name));
+        auto *b = new WrapButton(QString::fromUtf16(item.caption), client);
+        b->setObjectName(QString::fromUtf16(item.name));
         b->setGeometry(twipsRect(this, item.left, item.top, 3375, 495));
         b->setFont(programFont(FontFace::Arial, 9, true));
         b->setFocusPolicy(Qt::StrongFocus);
@@ -138,16 +140,16 @@ MainWindow::MainWindow(QWidget *parent)
         previous = b;
     }
     for (const TipText &tip : kTips)
-        button(QString::fromUtf8(tip.button))->setToolTip(QString::fromUtf8(tip.tip));
+        button(QString::fromUtf16(tip.button))->setToolTip(QString::fromUtf16(tip.tip));
 
     auto *extras = menuBar()->addMenu(QStringLiteral("&Дополнительные опции"));
     extras->setObjectName(QStringLiteral("DO"));
     for (const MenuItem &item : kExtraItems)
-        extras->addAction(QString::fromUtf8(item.caption))->setObjectName(QString::fromUtf8(item.name));
+        extras->addAction(QString::fromUtf16(item.caption))->setObjectName(QString::fromUtf16(item.name));
     auto *help = menuBar()->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("mnuS"));
     for (const MenuItem &item : kHelpItems)
-        help->addAction(QString::fromUtf8(item.caption))->setObjectName(QString::fromUtf8(item.name));
+        help->addAction(QString::fromUtf16(item.caption))->setObjectName(QString::fromUtf16(item.name));
 
     // The client area is fixed; the menu bar sits above it.
     client->setFixedSize(twipsToPixels(this, 7335), twipsToPixels(this, 6060));
@@ -157,10 +159,21 @@ MainWindow::MainWindow(QWidget *parent)
         move(avail.center() - QPoint(width() / 2, height() / 2));
     }
 
-    installGoodsLookups(this);
-    installTechnicalLookups(this);
-    installDirectories(this);
-    installConverters(this);
+    shell::registerWindows(table.windows);
+    for (const shell::CommandRow &row : table.commands) {
+        const QString item = QString::fromUtf16(row.item);
+        const shell::Handler handler = row.handler;
+        auto run = [this, handler] { carryOut(handler(inputText())); };
+        if (QPushButton *b = button(item))
+            connect(b, &QPushButton::clicked, this, run);
+        else if (QAction *a = menuAction(item))
+            connect(a, &QAction::triggered, this, run);
+        else {
+            qWarning("the main window has no button or menu item %s", qUtf8Printable(item));
+            continue;
+        }
+        connected.append(item);
+    }
 
     t1->setFocus();
 }
@@ -215,7 +228,7 @@ void MainWindow::showLineNow(int n, const QString &text)
     lines[n - 1]->repaint();
 }
 
-void MainWindow::apply(const LookupAnswer &answer)
+void MainWindow::carryOut(const shell::Answer &answer)
 {
     for (const QString &m : answer.messagesBefore)
         showMessage(m, this);
@@ -223,8 +236,16 @@ void MainWindow::apply(const LookupAnswer &answer)
         if (answer.touches(n))
             setLine(n, answer.line(n));
     }
+    if (answer.input)
+        setInputText(*answer.input);
+    if (!answer.announce.isEmpty())
+        showLineNow(1, answer.announce);
     for (const QString &m : answer.messagesAfter)
         showMessage(m, this);
+    if (answer.then)
+        carryOut(answer.then());
+    if (!answer.window.isEmpty())
+        shell::openWindow(answer.window, this, answer.windowInput);
 }
 
 QPushButton *MainWindow::button(const QString &objectName) const
@@ -237,4 +258,10 @@ QAction *MainWindow::menuAction(const QString &objectName) const
     return findChild<QAction *>(objectName);
 }
 
-} // namespace tarvel
+void tellMainWindow(const shell::Answer &answer)
+{
+    if (MainWindow *w = MainWindow::instance())
+        w->carryOut(answer);
+}
+
+} // namespace tarvel::shell

@@ -1,9 +1,10 @@
 #pragma once
 // The main window: the input field T1, the result lines M1..M3, twelve buttons and the
-// menu. Each subsystem connects its own buttons and menu items (features.h); the
-// window itself only lays them out and offers the input, the lines and the saved inputs.
+// menu. It lays them out, connects every button and menu item to the handler its
+// command row names (commandtable.h) and carries out the answers.
 
-#include "shell/lookupanswer.h"
+#include "shell/answer.h"
+#include "shell/widgets/commandtable.h"
 
 #include <QMainWindow>
 
@@ -12,13 +13,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tarvel {
+namespace tarvel::shell {
 
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // Connects the table's commands and makes its windows known; without a table the
+    // buttons and menu items do nothing.
+    explicit MainWindow(const shell::CommandTable &table = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // The window the secondary windows write back into.
@@ -35,21 +38,24 @@ public:
     // Shows a line's new text at once, for texts that announce a long operation.
     void showLineNow(int n, const QString &text);
 
-    // Carries out a lookup's answer: the messages before, the result lines, the
-    // messages after (opening a list window is the caller's).
-    void apply(const LookupAnswer &answer);
+    // Carries out an answer, in the order shell::Answer gives.
+    void carryOut(const shell::Answer &answer);
+
+    // The object names of the buttons and menu items connected to a command, in the
+    // order of the table (an item listed twice is listed twice here).
+    const QStringList &connectedItems() const { return connected; }
 
     QPushButton *button(const QString &objectName) const;
     QAction *menuAction(const QString &objectName) const;
 
-    // Texts of the input field kept for the list windows that replay them.
-    QString postalSavedInput;
-    QString localitySavedInput;
-    QString flagsSavedInput;
-
 private:
+    QStringList connected;
     QLineEdit *t1 = nullptr;
     QLabel *lines[3] = {};
 };
 
-} // namespace tarvel
+// Carries out the answer in the program's main window, where there is one (a window
+// opened on its own, in a benchmark, has none).
+void tellMainWindow(const shell::Answer &answer);
+
+} // namespace tarvel::shell

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 namespace {
 MessageSink &sink()
@@ -31,4 +31,4 @@ void showMessage(const QString &text, QWidget *parent)
     box.exec();
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace tarvel {
+namespace tarvel::shell {
 
 // Shows the message and returns when the user has closed it.
 void showMessage(const QString &text, QWidget *parent = nullptr);
@@ -16,4 +16,4 @@ void showMessage(const QString &text, QWidget *parent = nullptr);
 using MessageSink = std::function<void(const QString &)>;
 void setMessageSink(MessageSink sink);
 
-} // namespace tarvel
+} // namespace tarvel::shell

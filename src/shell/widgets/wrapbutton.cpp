@@ -4,7 +4,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 WrapButton::WrapButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
@@ -56,4 +56,4 @@ void WrapButton::paintEvent(QPaintEvent *)
     }
 }
 
-} // namespace tarvel
+} // namespace tarvel::shell

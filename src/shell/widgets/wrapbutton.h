@@ -4,7 +4,7 @@
 
 #include <QPushButton>
 
-namespace tarvel {
+namespace tarvel::shell {
 
 class WrapButton : public QPushButton
 {
@@ -16,4 +16,4 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-} // namespace tarvel
+} // namespace tarvel::shell

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace tarvel;
+using namespace tarvel::data;
 
 namespace {
 

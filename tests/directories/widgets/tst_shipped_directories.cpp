@@ -11,6 +11,8 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::data;
+using namespace tarvel::lists;
 
 class TestShippedDirectories : public QObject
 {
@@ -40,7 +42,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, answer);
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         w.setInputText(code);
         w.button(QStringLiteral("Command10"))->click();
@@ -52,7 +54,7 @@ private slots:
     void listWindowsShowTheShippedFiles()
     {
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         qsizetype postal = 0;
         testing::whenModalOpens([&](QWidget *dlg) {
@@ -97,7 +99,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, locality);
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QStringList entries;
         QString title;

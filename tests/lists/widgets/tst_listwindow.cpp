@@ -9,6 +9,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::lists;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <clocale>
 #include <string>
 
-using tarvel::MainWindow;
+using tarvel::shell::MainWindow;
 
 namespace {
 
@@ -88,7 +88,7 @@ void TestGoodsWindow::pressButton()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    MainWindow w;
+    tarvel::testing::ProgramWindow w;
     w.show();
     fillLines(w);
     w.setInputText(input);
@@ -124,14 +124,14 @@ void TestGoodsWindow::linesChangeBetweenMessages()
     QFETCH(QString, input);
     QFETCH(QStringList, line1AtMessage);
 
-    MainWindow w;
+    tarvel::testing::ProgramWindow w;
     w.show();
     fillLines(w);
     w.setInputText(input);
     QStringList seen;
-    tarvel::setMessageSink([&](const QString &) { seen.append(w.line(1)); });
+    tarvel::shell::setMessageSink([&](const QString &) { seen.append(w.line(1)); });
     w.button(button)->click();
-    tarvel::setMessageSink({});
+    tarvel::shell::setMessageSink({});
     QCOMPARE(seen, line1AtMessage);
 }
 
@@ -166,7 +166,7 @@ void TestGoodsWindow::pointUnderCommaLocale()
         QSKIP("no locale with a decimal comma is installed");
     }
 
-    MainWindow w;
+    tarvel::testing::ProgramWindow w;
     w.setInputText(input);
     tarvel::testing::MessageCatcher catcher;
     w.button(button)->click();

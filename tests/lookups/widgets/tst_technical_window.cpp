@@ -1,5 +1,6 @@
 #include "lists/widgets/listcontrol.h"
-#include "lookups/widgets/spisokel.h"
+#include "lists/widgets/listwindow.h"
+#include "lookups/widgets/commands.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
@@ -14,7 +15,7 @@
 
 #include <memory>
 
-using tarvel::MainWindow;
+using tarvel::shell::MainWindow;
 using tarvel::testing::MessageCatcher;
 
 namespace {
@@ -59,7 +60,7 @@ private:
 
 void TestTechnicalWindow::init()
 {
-    w = std::make_unique<MainWindow>();
+    w = std::make_unique<tarvel::testing::ProgramWindow>();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
 }
@@ -115,7 +116,7 @@ void TestTechnicalWindow::buttons()
     MessageCatcher catcher;
     // What the lines show while the message is up: the lines are emptied first.
     QStringList linesUnderMessage;
-    tarvel::setMessageSink([&](const QString &text) {
+    tarvel::shell::setMessageSink([&](const QString &text) {
         catcher.messages.append(text);
         linesUnderMessage = QStringList{w->line(1), w->line(2), w->line(3)};
     });
@@ -158,7 +159,7 @@ void TestTechnicalWindow::manufacturerListOnEmptyField()
         for (int n = 1; n <= 3; ++n)
             QCOMPARE(w->line(n), QString());
 
-        auto *list = dlg->findChild<tarvel::ListControl *>(QStringLiteral("Combo1"));
+        auto *list = dlg->findChild<tarvel::lists::ListControl *>(QStringLiteral("Combo1"));
         QVERIFY(list);
         QCOMPARE(list->count(), 326);
         QCOMPARE(list->entry(0), QStringLiteral("A - Advanced Micro Devices"));
@@ -192,7 +193,7 @@ void TestTechnicalWindow::manufacturerListOnEmptyField()
     tarvel::testing::whenModalOpens([&](QWidget *dlg) {
         again = true;
         const std::unique_ptr<QWidget, void (*)(QWidget *)> closer(dlg, [](QWidget *d) { d->close(); });
-        auto *list = dlg->findChild<tarvel::ListControl *>(QStringLiteral("Combo1"));
+        auto *list = dlg->findChild<tarvel::lists::ListControl *>(QStringLiteral("Combo1"));
         QVERIFY(list);
         QCOMPARE(list->count(), 326);
         QCOMPARE(list->text(), QString());
@@ -203,8 +204,9 @@ void TestTechnicalWindow::manufacturerListOnEmptyField()
 
 void TestTechnicalWindow::manufacturerListLayout()
 {
-    tarvel::ManufacturerListWindow dlg(w.get());
-    const auto px = [&](int twips) { return tarvel::twipsToPixels(&dlg, twips); };
+    tarvel::lists::ListWindow dlg(w.get(), tarvel::lookups::listWindows()[0]);
+    QCOMPARE(dlg.objectName(), QStringLiteral("spisokel"));
+    const auto px = [&](int twips) { return tarvel::shell::twipsToPixels(&dlg, twips); };
     QCOMPARE(dlg.size(), QSize(px(5325), px(4590)));
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
     QVERIFY(!(dlg.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -214,9 +216,9 @@ void TestTechnicalWindow::manufacturerListLayout()
     QVERIFY(!dlg.windowIcon().isNull());
     QCOMPARE(dlg.cursor().shape(), Qt::BitmapCursor);
 
-    auto *list = dlg.findChild<tarvel::ListControl *>(QStringLiteral("Combo1"));
+    auto *list = dlg.findChild<tarvel::lists::ListControl *>(QStringLiteral("Combo1"));
     QVERIFY(list);
-    QCOMPARE(list->geometry(), tarvel::twipsRect(&dlg, 120, 240, 5055, 4080));
+    QCOMPARE(list->geometry(), tarvel::shell::twipsRect(&dlg, 120, 240, 5055, 4080));
     for (QWidget *part : {static_cast<QWidget *>(list->editLine()), static_cast<QWidget *>(list->listView())}) {
         QCOMPARE(part->font().pointSizeF(), 8.25);
         QVERIFY(part->font().bold());

@@ -1,3 +1,4 @@
+#include "program.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 using namespace tarvel;
+using namespace tarvel::shell;
 
 namespace {
 
@@ -33,7 +35,7 @@ class TestMainWindow : public QObject
 private slots:
     void windowFrame()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.objectName(), QStringLiteral("Форма1"));
@@ -69,7 +71,7 @@ private slots:
         QFETCH(QColor, color);
         QFETCH(qreal, pointSize);
         QFETCH(bool, bold);
-        MainWindow w;
+        testing::ProgramWindow w;
         QWidget *c = w.findChild<QWidget *>(name);
         QVERIFY(c);
         QCOMPARE(c->geometry(), inTwips(&w, twips.x(), twips.y(), twips.width(), twips.height()));
@@ -121,7 +123,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QPoint, twips);
         QFETCH(QString, tip);
-        MainWindow w;
+        testing::ProgramWindow w;
         QPushButton *b = w.button(name);
         QVERIFY(b);
         QCOMPARE(b->text(), caption);
@@ -136,7 +138,7 @@ private slots:
 
     void tabOrder()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         const QStringList expected{"T1", "Command6", "Command2", "Command3", "Комманда3", "Комманда2", "Комманда4",
                                    "Command1", "Command7", "К1", "Command10", "Command5", "Command9", "T1"};
         QWidget *cur = w.input();
@@ -152,7 +154,7 @@ private slots:
 
     void menus()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         const QList<QAction *> top = w.menuBar()->actions();
         QCOMPARE(top.size(), 2);
         QCOMPARE(top[0]->text(), QStringLiteral("&Дополнительные опции"));
@@ -185,7 +187,7 @@ private slots:
     void enterAndEscapeDoNothing()
     {
         testing::MessageCatcher messages;
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.setInputText(QStringLiteral("460"));
@@ -202,7 +204,7 @@ private slots:
 
     void messageBoxLook()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         bool checked = false;
@@ -221,9 +223,73 @@ private slots:
         QVERIFY(checked);
     }
 
+    void everyItemHasExactlyOneCommand()
+    {
+        // The items whose windows are still to be built, in one place: each leaves this
+        // list in the change that adds its command row.
+        const QStringList notYetBuilt = {"Command2", "Комманда4", "vh", "hol", "rs", "UPZN", "fk", "S1", "S2"};
+        testing::ProgramWindow w;
+        QStringList items;
+        for (QPushButton *b : w.findChildren<QPushButton *>())
+            items << b->objectName();
+        QCOMPARE(items.size(), 12);
+        for (QAction *menu : w.menuBar()->actions()) {
+            for (QAction *item : menu->menu()->actions())
+                items << item->objectName();
+        }
+        QCOMPARE(items.size(), 12 + 9 + 2);
+        const QStringList &connected = w.connectedItems();
+        // Every row names an item the window has.
+        QCOMPARE(qsizetype(programCommands().commands.size()), connected.size());
+        for (const QString &item : items) {
+            const qsizetype expected = notYetBuilt.contains(item) ? 0 : 1;
+            QVERIFY2(connected.count(item) == expected,
+                     qPrintable(QStringLiteral("%1 is connected %2 times").arg(item).arg(connected.count(item))));
+        }
+        for (const QString &item : notYetBuilt)
+            QVERIFY2(items.contains(item), qPrintable(item));
+        // Window names are unique.
+        QStringList windows;
+        for (const shell::WindowRow &row : programCommands().windows) {
+            QVERIFY2(!windows.contains(row.name), qPrintable(row.name));
+            windows << row.name;
+        }
+    }
+
+    void answersAreCarriedOutInOrder()
+    {
+        testing::ProgramWindow w;
+        QStringList seen;
+        setMessageSink([&](const QString &text) { seen << text + u'|' + w.line(1) + u'|' + w.line(2) + u'|' + w.inputText(); });
+        w.setInputText(QStringLiteral("ввод"));
+        w.setLine(1, QStringLiteral("один"));
+        w.setLine(2, QStringLiteral("два"));
+        w.setLine(3, QStringLiteral("три"));
+        shell::Answer a;
+        a.messagesBefore = {"до"};
+        a.lines = {QStringLiteral("новый"), std::nullopt, QString()};
+        a.input = QString();
+        a.messagesAfter = {"после"};
+        a.then = [&] {
+            seen << QStringLiteral("then|") + w.line(1);
+            shell::Answer next;
+            next.messagesBefore = {"потом"};
+            next.lines[1] = QStringLiteral("итог");
+            return next;
+        };
+        a.announce = QStringLiteral("Идет поиск");
+        w.carryOut(a);
+        setMessageSink({});
+        QCOMPARE(seen, (QStringList{"до|один|два|ввод", "после|Идет поиск|два|", "then|Идет поиск",
+                                    "потом|Идет поиск|два|"}));
+        QCOMPARE(w.line(1), QStringLiteral("Идет поиск"));
+        QCOMPARE(w.line(2), QStringLiteral("итог"));
+        QCOMPARE(w.line(3), QString());
+    }
+
     void resultLinesHelpers()
     {
-        MainWindow w;
+        testing::ProgramWindow w;
         for (int n = 1; n <= 3; ++n)
             w.setLine(n, QString::number(n));
         QCOMPARE(w.line(2), QStringLiteral("2"));

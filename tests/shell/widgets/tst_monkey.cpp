@@ -5,6 +5,7 @@
 //
 // TARVEL_MONKEY_SEED=<n> repeats a run; TARVEL_MONKEY_ACTIONS=<n> sets its length.
 #include "data/datafolder.h"
+#include "program.h"
 #include "shell/widgets/mainwindow.h"
 
 #include <QAbstractButton>
@@ -38,6 +39,7 @@
 #endif
 
 using namespace tarvel;
+using tarvel::shell::MainWindow;
 
 namespace {
 
@@ -339,7 +341,7 @@ private slots:
         for (const char *scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "open");
 
-        MainWindow main;
+        MainWindow main(programCommands());
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         Monkey monkey(&main, seed, actions);

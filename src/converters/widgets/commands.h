@@ -1,0 +1,11 @@
+#pragma once
+// The converters' commands (menu item kv, button Command3) and windows.
+
+#include "shell/widgets/commandtable.h"
+
+namespace tarvel::converters {
+
+std::span<const shell::CommandRow> commandRows();
+std::vector<shell::WindowRow> windowRows();
+
+} // namespace tarvel::converters

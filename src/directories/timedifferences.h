@@ -1,0 +1,33 @@
+#pragma once
+// The time difference of cities with Moscow: the lookup on the input field (menu item
+// `rv`) and the list of the time-difference window.
+
+#include "shell/answer.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+namespace tarvel::directories {
+
+struct TimeRow
+{
+    const char16_t *key;
+    const char16_t *answer;
+};
+
+// 130 rows; a city listed twice answers from its first row.
+std::span<const TimeRow> timeRows();
+// The entries of the time-difference list window, one per row of timeRows().
+std::span<const char16_t *const> timeListEntries();
+
+// The input compared as a whole with the city names; the answer goes to line 1 and
+// lines 2 and 3 are emptied.
+shell::Answer lookupTimeDifference(const QString &input);
+QStringList timeList();
+
+// The command: an empty input field opens the list window `spisokchp` over emptied lines.
+shell::Answer timeDifferenceCommand(const QString &input);
+
+} // namespace tarvel::directories

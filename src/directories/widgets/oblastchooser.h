@@ -1,0 +1,18 @@
+#pragma once
+// `Form16`: one button per oblast; the chosen oblast's list `Form17` takes its place.
+
+#include "shell/widgets/form.h"
+
+namespace tarvel::directories {
+
+class OblastChooser : public shell::Form
+{
+    Q_OBJECT
+public:
+    explicit OblastChooser(QWidget *owner);
+
+private:
+    void choose(int number);
+};
+
+} // namespace tarvel::directories

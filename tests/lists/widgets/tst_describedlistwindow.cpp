@@ -1,0 +1,356 @@
+// List windows built from their descriptions: preview timer, colour sample, windows
+// that replace one another, saved-input replay, what they do to the main window.
+#include "lists/widgets/listcontrol.h"
+#include "lists/widgets/listwindow.h"
+#include "shell/widgets/look.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace tarvel;
+using namespace tarvel::shell;
+using namespace tarvel::lists;
+using namespace tarvel::lists;
+
+namespace {
+
+const PreviewRow kSymbols[] = {
+    {.key = u"Нельзя отжимать", .picture = u"\\IWS\\17.JPG", .secondPicture = u"\\IWS\\40.JPG"},
+    {.key = u"Стирка изделий с кипячением", .picture = u"\\IWS\\1.JPG", .text = u"Изделия из хлопка и льна"},
+    {.key = u"Европейский союз ", .picture = u"\\IWS\\eu.JPG", .text = u" "},
+    // A second row with the same key never shows: the first equal row wins.
+    {.key = u"Европейский союз ", .picture = u"\\IWS\\17.JPG"},
+    {.key = u"Пропавший", .picture = u"\\IWS\\нет.JPG"},
+};
+
+std::span<const PreviewRow> symbols()
+{
+    return kSymbols;
+}
+
+QStringList symbolEntries()
+{
+    QStringList out;
+    for (const PreviewRow &r : kSymbols)
+        out << QString::fromUtf16(r.key);
+    return out;
+}
+
+const ListDescription kSymbolWindow = {
+    .name = u"symbols",
+    .caption = u"Символы",
+    .width = 7335,
+    .height = 5085,
+    .list = {120, 240, 7095, 2130},
+    .source = {.stored = symbolEntries, .sorted = false},
+    .preview = {.rows = symbols,
+                .picture = {2640, 2640, 960, 960},
+                .secondPicture = {3600, 2640, 960, 960},
+                .whitePictures = true,
+                .text = {120, 3840, 7050, 975}},
+};
+
+const PreviewRow kColours[] = {
+    {.key = u"Абрикос-102: M", .colour = 0xCC6633},
+    {.key = u"Альпийский: золотой-205", .colour = 0x000000},
+    {.key = u"Черный-601", .colour = 0x040001},
+};
+
+std::span<const PreviewRow> colours()
+{
+    return kColours;
+}
+
+const FixedLabel kLegend[] = {{u"Label3", u"M -  Металлик", {120, 4080, 5655, 255}, 9.75}};
+
+QStringList colourEntries()
+{
+    return {"Абрикос-102: M", "Альпийский: золотой-205", "Черный-601"};
+}
+
+const ListDescription kColourWindow = {
+    .name = u"colours",
+    .caption = u"Коды красок",
+    .width = 5925,
+    .height = 6045,
+    .list = {120, 240, 5655, 3690},
+    .source = {.stored = colourEntries},
+    .labels = kLegend,
+    .preview = {.rows = colours, .sample = {120, 4440, 5655, 615}},
+};
+
+QStringList shortList()
+{
+    return {"Россия - RU RUS", "Австралия - AU AUS"};
+}
+QStringList shortTwin()
+{
+    return {"RU RUS - Россия ", "AU AUS - Австралия "};
+}
+QStringList longList()
+{
+    return {"Россия - RU RUS", "Австралия - AU AUS", "Австрия - AT AUT"};
+}
+
+const SwitchButton kToLong[] = {{u"Command2", u"Расширенный  список", {2760, 2280, 2415, 495}, u"long"}};
+const SwitchButton kToShort[] = {{u"Command2", u"Сокращенный список", {2760, 5040, 2415, 495}, u"short"}};
+
+const ListDescription kTwins[] = {
+    {
+        .name = u"short",
+        .caption = u"Сокращенный список стран",
+        .width = 5295,
+        .height = 5775,
+        .list = {120, 240, 5055, 1740},
+        .source = {.stored = shortList, .storedTwin = shortTwin},
+        .sortButton = {.place = {120, 2280, 2415, 495},
+                       .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
+        .switches = kToLong,
+        .replay = SavedInput::Flags,
+        .mainWindow = {.emptyInputOnClose = true, .emptyLine1OnClose = true},
+    },
+    {
+        .name = u"long",
+        .caption = u"Расширенный  список стран",
+        .width = 5295,
+        .height = 5775,
+        .list = {120, 240, 5055, 4470},
+        .source = {.stored = longList},
+        .sortButton = {.place = {120, 5040, 2415, 495},
+                       .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
+        .switches = kToShort,
+        .replay = SavedInput::Flags,
+        .mainWindow = {.emptyInputOnClose = true, .emptyLine1OnClose = true},
+    },
+};
+
+void writePicture(const QString &dir, const QString &name, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(dir + u'/' + name, "JPEG"));
+}
+
+void choose(ListWindow &w, const QString &text)
+{
+    w.findChild<ListControl *>(QStringLiteral("Combo1"))->editLine()->setText(text);
+}
+
+QLabel *label(QWidget &w, const char *name)
+{
+    return w.findChild<QLabel *>(QString::fromLatin1(name));
+}
+
+bool blank(QLabel *l)
+{
+    return l->pixmap().isNull();
+}
+
+} // namespace
+
+class TestDescribedListWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    std::unique_ptr<testing::DataFolderOverride> folder;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("IWS")));
+        writePicture(dir.path() + QStringLiteral("/IWS"), QStringLiteral("17.JPG"), QSize(40, 30));
+        writePicture(dir.path() + QStringLiteral("/IWS"), QStringLiteral("40.JPG"), QSize(20, 30));
+        writePicture(dir.path() + QStringLiteral("/IWS"), QStringLiteral("1.JPG"), QSize(25, 25));
+        writePicture(dir.path() + QStringLiteral("/IWS"), QStringLiteral("eu.JPG"), QSize(33, 22));
+        folder = std::make_unique<testing::DataFolderOverride>(dir.path());
+        std::vector<shell::WindowRow> rows = windowRows(kTwins);
+        shell::registerWindows(rows);
+    }
+
+    void previewMatchesWholeTextExactly()
+    {
+        testing::MessageCatcher messages;
+        ListWindow w(nullptr, kSymbolWindow);
+        QLabel *p1 = label(w, "Picture1");
+        QLabel *p2 = label(w, "Picture2");
+        QLabel *text = label(w, "Label1");
+        QVERIFY(p1 && p2 && text);
+        QCOMPARE(p1->geometry().topLeft(), twipsRect(&w, 2640, 2640, 960, 960).topLeft());
+        QCOMPARE(p1->palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(text->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+
+        choose(w, QStringLiteral("Нельзя отжимать"));
+        w.previewTick();
+        QCOMPARE(p1->size(), QSize(40, 30));  // each box takes its picture's size
+        QCOMPARE(p2->size(), QSize(20, 30));
+        QCOMPARE(text->text(), QString());
+
+        // Another entry without a second picture empties Picture2 and shows its text.
+        choose(w, QStringLiteral("Стирка изделий с кипячением"));
+        w.previewTick();
+        QCOMPARE(p1->size(), QSize(25, 25));
+        QVERIFY(blank(p2));
+        QCOMPARE(text->text(), QStringLiteral("Изделия из хлопка и льна"));
+
+        // Small letters, a missing trailing blank, a prefix: nothing changes.
+        for (const QString &miss : {QStringLiteral("стирка изделий с кипячением"), QStringLiteral("Европейский союз"),
+                                    QStringLiteral("Стирка"), QString()}) {
+            choose(w, miss);
+            w.previewTick();
+            QCOMPARE(p1->size(), QSize(25, 25));
+            QCOMPARE(text->text(), QStringLiteral("Изделия из хлопка и льна"));
+        }
+
+        // With its trailing blank the key matches, and the first of two equal keys wins.
+        choose(w, QStringLiteral("Европейский союз "));
+        w.previewTick();
+        QCOMPARE(p1->size(), QSize(33, 22));
+        QCOMPARE(text->text(), QStringLiteral(" "));
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    void previewTimerRunsWhileOpen()
+    {
+        testing::MessageCatcher messages;
+        QSize seen;
+        int interval = 0;
+        bool activeInside = false;
+        QPointer<QTimer> timer;
+        testing::whenModalOpens([&](QWidget *dlg) {
+            auto *w = static_cast<ListWindow *>(dlg);
+            timer = w->previewTimer();
+            interval = timer->interval();
+            activeInside = timer->isActive();
+            choose(*w, QStringLiteral("Нельзя отжимать"));
+            QTRY_VERIFY(!blank(label(*w, "Picture2")));  // the timer, not a direct tick
+            seen = label(*w, "Picture1")->size();
+            dlg->close();
+        });
+        openModal(std::make_unique<ListWindow>(nullptr, kSymbolWindow));
+        QCOMPARE(interval, 150);
+        QVERIFY(activeInside);
+        QCOMPARE(seen, QSize(40, 30));
+    }
+
+    void missingPictureReportedOncePerOpening()
+    {
+        testing::MessageCatcher messages;
+        for (int opening = 1; opening <= 2; ++opening) {
+            ListWindow w(nullptr, kSymbolWindow);
+            choose(w, QStringLiteral("Пропавший"));
+            for (int tick = 0; tick < 5; ++tick)
+                w.previewTick();
+            QVERIFY(blank(label(w, "Picture1")));
+            QCOMPARE(messages.messages.size(), opening);
+            QVERIFY2(messages.messages.last().contains(QStringLiteral("нет.JPG")), qPrintable(messages.messages.last()));
+        }
+    }
+
+    void colourSampleShowsNaOnlyForPureBlack()
+    {
+        ListWindow w(nullptr, kColourWindow);
+        QLabel *sample = label(w, "Label1");
+        QVERIFY(sample);
+        QCOMPARE(sample->palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(sample->palette().color(QPalette::WindowText), QColor(255, 255, 0));
+        QCOMPARE(sample->font().pointSizeF(), 24.0);
+        QCOMPARE(sample->alignment(), Qt::AlignCenter);
+        QCOMPARE(label(w, "Label3")->text(), QStringLiteral("M -  Металлик"));
+
+        choose(w, QStringLiteral("нет такого"));
+        w.previewTick();
+        QCOMPARE(sample->palette().color(QPalette::Window), QColor(255, 255, 255));
+        QCOMPARE(sample->text(), QString());
+
+        choose(w, QStringLiteral("Альпийский: золотой-205"));
+        w.previewTick();
+        QCOMPARE(sample->palette().color(QPalette::Window), QColor(0, 0, 0));
+        QCOMPARE(sample->text(), QStringLiteral("N/A"));
+
+        // No key: the black sample and its "N/A" stay.
+        choose(w, QStringLiteral("Альпийский"));
+        w.previewTick();
+        QCOMPARE(sample->text(), QStringLiteral("N/A"));
+
+        choose(w, QStringLiteral("Черный-601"));
+        w.previewTick();
+        QCOMPARE(sample->palette().color(QPalette::Window), QColor(4, 0, 1));
+        QCOMPARE(sample->text(), QString());
+
+        choose(w, QStringLiteral("Абрикос-102: M"));
+        w.previewTick();
+        QCOMPARE(sample->palette().color(QPalette::Window), QColor(204, 102, 51));
+    }
+
+    void switchButtonsReplaceWindowAndReplayTheSavedInput()
+    {
+        testing::ProgramWindow main;
+        main.setInputText(QStringLiteral("Росс"));
+        main.setLine(1, QStringLiteral("прежний ответ"));
+        QStringList names;
+        QStringList edits;
+        QStringList sortCaptions;
+        QString inputWhileLong;
+        QPointer<QWidget> first;
+        testing::whenModalOpens([&](QWidget *dlg) {
+            QCoreApplication::processEvents();
+            first = dlg;
+            names << dlg->objectName();
+            edits << dlg->findChild<ListControl *>(QStringLiteral("Combo1"))->text();
+            auto *sort = dlg->findChild<QPushButton *>(QStringLiteral("Command1"));
+            sort->click();
+            sortCaptions << sort->text();
+            testing::whenModalOpens([&](QWidget *next) {
+                QCoreApplication::processEvents();
+                names << next->objectName() << (first ? QStringLiteral("first open") : QStringLiteral("first gone"));
+                edits << next->findChild<ListControl *>(QStringLiteral("Combo1"))->text();
+                sortCaptions << next->findChild<QPushButton *>(QStringLiteral("Command1"))->text();
+                inputWhileLong = main.inputText();
+                next->close();
+            });
+            dlg->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        });
+        shell::Answer a;
+        a.window = QStringLiteral("short");
+        a.windowInput = main.inputText();
+        main.carryOut(a);
+
+        QCOMPARE(names, (QStringList{"short", "long", "first gone"}));
+        // Both windows replay the same saved input.
+        QCOMPARE(edits, (QStringList{"Росс", "Росс"}));
+        QCOMPARE(savedInput(SavedInput::Flags), QStringLiteral("Росс"));
+        // The replaced window's closing emptied the input field and line 1.
+        QCOMPARE(inputWhileLong, QString());
+        QCOMPARE(main.line(1), QString());
+        // The second window opens in its first order.
+        QCOMPARE(sortCaptions, (QStringList{"Сортировать по названию", "Сортировать по коду"}));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void storedTwinsToggle()
+    {
+        ListWindow w(nullptr, kTwins[0]);
+        auto *list = w.findChild<ListControl *>(QStringLiteral("Combo1"));
+        auto *sort = w.findChild<QPushButton *>(QStringLiteral("Command1"));
+        QCOMPARE(sort->text(), QStringLiteral("Сортировать по коду"));
+        QCOMPARE(w.findChild<QPushButton *>(QStringLiteral("Command2"))->text(), QStringLiteral("Расширенный  список"));
+        sort->click();
+        QCOMPARE(list->entries(), (QStringList{"AU AUS - Австралия ", "RU RUS - Россия "}));
+        sort->click();
+        QCOMPARE(list->entries(), (QStringList{"Австралия - AU AUS", "Россия - RU RUS"}));
+        QCOMPARE(sort->text(), QStringLiteral("Сортировать по коду"));
+    }
+};
+
+QTEST_MAIN(TestDescribedListWindow)
+#include "tst_describedlistwindow.moc"

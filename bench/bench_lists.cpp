@@ -14,14 +14,23 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 namespace {
+
+QString itemsDir()
+{
+    static QTemporaryDir dir;
+    return dir.path();
+}
 
 // Generated place names: Cyrillic syllables, some hyphenated, a six-digit code.
 QString folderWithItems(int count)
 {
-    static QTemporaryDir dir;
     const QString name = QStringLiteral("items%1.tdb").arg(count);
-    const QString path = dir.filePath(name);
+    const QString path = itemsDir() + u'/' + name;
     if (!QFile::exists(path)) {
         static const char *syllables[] = {"мо", "ск", "ва", "ту", "ла", "ор", "ёл", "ка", "зань", "пе", "рм",
                                           "ом", "ск", "но", "во", "си", "бир", "гор", "но", "ал", "тай"};
@@ -42,7 +51,7 @@ QString folderWithItems(int count)
         f.open(QIODevice::WriteOnly);
         f.write(out);
     }
-    tarvel::data::setFolder(dir.path());
+    tarvel::data::setFolder(itemsDir());
     return u'\\' + name;
 }
 
@@ -91,6 +100,38 @@ void BM_FileToShownList(benchmark::State &state)
 
 } // namespace
 
+// `LC_ALL=C sort` over the same generated file, its output thrown away: it orders bytes,
+// the floor for any sort of these lines. (A collating locale is far slower on these
+// Windows-1251 bytes, minutes for a million lines, so it is not run here.)
+void runSort(benchmark::State &state, const char *locale)
+{
+    const QString name = folderWithItems(int(state.range(0)));
+    const QByteArray file = QFile::encodeName(itemsDir() + u'/' + name.mid(1));
+    const QByteArray lcAll = QByteArray("LC_ALL=") + locale;
+    char *env[] = {const_cast<char *>(lcAll.constData()), const_cast<char *>("PATH=/usr/bin:/bin"), nullptr};
+    char *argv[] = {const_cast<char *>("sort"), const_cast<char *>(file.constData()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawnp(&pid, "sort", &actions, nullptr, argv, env) != 0 || waitpid(pid, &status, 0) < 0
+            || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("sort failed");
+            break;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_SortCommandBytes(benchmark::State &state)
+{
+    runSort(state, "C");
+}
+
 BENCHMARK(BM_Scan)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sort)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileToShownList)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortCommandBytes)->Arg(1000000)->Unit(benchmark::kMillisecond);

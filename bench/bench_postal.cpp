@@ -1,6 +1,8 @@
 // The postal-code search reads the whole of "\index.tdb" on every press; it is measured
 // here side by side with `grep -c` looking for the same code in the same file, and the
-// postal list window is timed from opening to a shown, sorted list.
+// postal list window is timed from opening to a shown, sorted list. Argument 0 stands
+// for the shipped file, as the build put it beside the executables; any other number
+// for a generated file of that many items.
 #include "data/cp1251.h"
 #include "data/datafolder.h"
 #include "directories/postal.h"
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -63,24 +66,43 @@ QString folderWithItems(int items)
     return dir->path();
 }
 
+// The shipped file, or a generated one of that many items.
+QString folderFor(const benchmark::State &state)
+{
+    return state.range(0) == 0 ? QCoreApplication::applicationDirPath() : folderWithItems(int(state.range(0)));
+}
+
+// In the shipped file: Симферополь, a code near the end of the file in name order.
+QString codeFor(const benchmark::State &state)
+{
+    return state.range(0) == 0 ? QStringLiteral("295000") : kWantedCode;
+}
+
+qsizetype itemsIn(const QString &folder)
+{
+    QFile f(folder + QStringLiteral("/index.tdb"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') : -1;
+}
+
 void BM_PostalSearch(benchmark::State &state)
 {
-    data::setFolder(folderWithItems(int(state.range(0))));
+    data::setFolder(folderFor(state));
+    const QString code = codeFor(state);
     for (auto _ : state) {
-        const directories::PostalSearch found = directories::searchPostalCode(kWantedCode);
+        const directories::PostalSearch found = directories::searchPostalCode(code);
         if (!found.match)
             state.SkipWithError("the wanted code was not found");
         benchmark::DoNotOptimize(found);
     }
     data::setFolder(QString());
 }
-BENCHMARK(BM_PostalSearch)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostalSearch)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // `grep -c -F <code> index.tdb`, started without a shell, its count thrown away.
 void BM_GrepCount(benchmark::State &state)
 {
-    const QByteArray file = QFile::encodeName(folderWithItems(int(state.range(0))) + QStringLiteral("/index.tdb"));
-    const QByteArray code = kWantedCode.toLatin1();
+    const QByteArray file = QFile::encodeName(folderFor(state) + QStringLiteral("/index.tdb"));
+    const QByteArray code = codeFor(state).toLatin1();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -97,14 +119,14 @@ void BM_GrepCount(benchmark::State &state)
     }
     posix_spawn_file_actions_destroy(&actions);
 }
-BENCHMARK(BM_GrepCount)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrepCount)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The same search the long way, walking every item as scanRawItems hands it over: what
 // the search costs without its shortcut over separators.
 void BM_PostalSearchItemWalk(benchmark::State &state)
 {
-    data::setFolder(folderWithItems(int(state.range(0))));
-    const QByteArray typed = data::toCp1251(kWantedCode);
+    data::setFolder(folderFor(state));
+    const QByteArray typed = data::toCp1251(codeFor(state));
     for (auto _ : state) {
         QByteArray last;
         data::scanRawItems(directories::postalFileName(), [&](QByteArrayView item) {
@@ -117,14 +139,15 @@ void BM_PostalSearchItemWalk(benchmark::State &state)
     }
     data::setFolder(QString());
 }
-BENCHMARK(BM_PostalSearchItemWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostalSearchItemWalk)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // Command10 with an empty input field, from the press to the list window shown with every
 // entry sorted; the window is closed as soon as it is up.
 void BM_OpenPostalList(benchmark::State &state)
 {
-    const int items = int(state.range(0));
-    data::setFolder(folderWithItems(items));
+    const QString folder = folderFor(state);
+    const qsizetype items = itemsIn(folder);
+    data::setFolder(folder);
     shell::MainWindow main(programCommands());
     main.show();
     for (auto _ : state) {
@@ -154,6 +177,6 @@ void BM_OpenPostalList(benchmark::State &state)
     }
     data::setFolder(QString());
 }
-BENCHMARK(BM_OpenPostalList)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenPostalList)->Arg(0)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

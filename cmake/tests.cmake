@@ -43,3 +43,10 @@ endforeach()
 if(TARVEL_SANITIZE AND TARGET shell_widgets_tst_monkey)
   target_compile_definitions(shell_widgets_tst_monkey PRIVATE TARVEL_MONKEY_DEFAULT_ACTIONS=1500)
 endif()
+
+# The package test packs this build with cpack: the program and its compressed documents
+# must be built before it runs.
+if(TARGET data_tst_package)
+  target_compile_definitions(data_tst_package PRIVATE TARVEL_CPACK="${CMAKE_CPACK_COMMAND}")
+  add_dependencies(data_tst_package tarvel package_docs)
+endif()

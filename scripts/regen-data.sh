@@ -6,7 +6,8 @@
 #
 # 1. The .tdb lists: the generator reads data/src/*.txt and writes data/*.tdb.
 # 2. Pictures and other generated files: every data/src/<topic>/render.sh, in name
-#    order, run from the repository root; each writes only its own files under data/.
+#    order, run from the repository root; each writes only its own files under data/
+#    (the program's icon, data/src/icon, writes packaging/icons/).
 set -e
 cd "$(dirname "$0")/.."
 build=${TARVEL_GEN_BUILD:-build-data}

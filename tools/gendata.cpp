@@ -1,5 +1,5 @@
 // Builds the shipped directory files (index.tdb, telcod.tdb, t1.tdb … t7.tdb) from the
-// UTF-8 sources in data/src. See data/src/README.md for the source format.
+// UTF-8 sources in data/src. See data/src/README.md for the source formats.
 //
 //   tarvel-gendata [SOURCE_DIR [OUTPUT_DIR]]
 //
@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringList>
@@ -36,12 +37,14 @@ struct Target
     int maxDigits;
     // Names that occur in more than one region get the region added in parentheses.
     bool regionsInNames;
+    // The source is the extract of the post-office directory, not a hand-kept list.
+    bool postOffices = false;
 };
 
 // Postal codes are always six digits: the program takes an item's last six characters as
 // the code. Telephone codes run from a three-digit zone code to a five-digit town code.
 const Target kTargets[] = {
-    {"index.txt", "index.tdb", 6, 6, true},
+    {"index.txt", "index.tdb", 6, 6, true, true},
     {"telcod.txt", "telcod.tdb", 3, 5, true},
     {"t1.txt", "t1.tdb", 3, 5, false},
     {"t2.txt", "t2.tdb", 3, 5, false},
@@ -185,9 +188,244 @@ bool readSource(const QString &path, const Target &target, QList<Entry> &entries
     return ok;
 }
 
+// ---- Post offices -------------------------------------------------------------------
+
+// The directory's own spelling of a region ("Новосибирская область", "Татарстан
+// Республика") in the short form used after a name ("Новосибирская обл.", "Респ.
+// Татарстан").
+QString shortRegion(const QString &region)
+{
+    static const QHash<QString, QString> special = {
+        {QStringLiteral("Саха (Якутия) Республика"), QStringLiteral("Респ. Саха")},
+        {QStringLiteral("Северная Осетия - Алания Республика"), QStringLiteral("Респ. Северная Осетия")},
+        {QStringLiteral("Ханты-Мансийский-Югра автономный округ"), QStringLiteral("Ханты-Мансийский АО")},
+    };
+    if (special.contains(region))
+        return special.value(region);
+    QString s = region;
+    if (s.endsWith(QStringLiteral(" автономный округ")))
+        return s.replace(s.size() - 16, 16, QStringLiteral("АО"));
+    if (s.endsWith(QStringLiteral(" автономная область")))
+        return s.replace(s.size() - 18, 18, QStringLiteral("АО"));
+    if (s.endsWith(QStringLiteral(" область")))
+        return s.replace(s.size() - 7, 7, QStringLiteral("обл."));
+    if (s.endsWith(QStringLiteral(" Республика"))) {
+        s.chop(11);
+        // "Удмуртская Республика" keeps its word order; "Татарстан Республика" is turned round.
+        if (s.endsWith(QStringLiteral("ская")))
+            return s + QStringLiteral(" Респ.");
+        return QStringLiteral("Респ. ") + s;
+    }
+    return s;
+}
+
+// "Баганский район" → "Баганский р-н"; "Амгинский Улус" → "Амгинский улус". A district
+// named after its town ("Люберцы") stays as it is.
+QString shortDistrict(const QString &district)
+{
+    QString s = district;
+    if (s.endsWith(QStringLiteral(" район")))
+        return s.replace(s.size() - 5, 5, QStringLiteral("р-н"));
+    s.replace(QStringLiteral(" национальный Улус"), QStringLiteral(" нац. улус"));
+    if (s.endsWith(QStringLiteral(" Улус")))
+        s.replace(s.size() - 4, 4, QStringLiteral("улус"));
+    return s;
+}
+
+// The locality an office's record names when neither its locality fields are filled: the
+// office name without the office's own number ("Колпино 3" → "Колпино"), and within a
+// city that is a region of its own, the city ("Москва-Казанский Вокзал ПЖДП-1",
+// "Санкт-Петербург 75 ППС" → the city).
+QString localityFromOfficeName(const QString &officeName, const QString &region)
+{
+    if (officeName == region || officeName.startsWith(region + u' ') || officeName.startsWith(region + u'-'))
+        return region;
+    static const QRegularExpression officeNumber(QStringLiteral("\\s+\\d+$"));
+    return QString(officeName).remove(officeNumber);
+}
+
+// The directory capitalises every word; prepositions and conjunctions inside a name and
+// the endings of numerals are written small, as on a map: "Ростов-На-Дону" →
+// "Ростов-на-Дону", "Серп И Молот" → "Серп и Молот", "1-Го Отделения" → "1-го
+// Отделения".
+QString everydaySpelling(const QString &name)
+{
+    static const QRegularExpression smallWord(
+        QStringLiteral("(?<=[ -])(На|Над|Под|По|И|В|Во|При|Из|За|Ко|С|Со|У)(?=[ -])"));
+    static const QRegularExpression numeralEnding(QStringLiteral("(?<=\\d-)(\\p{Lu}\\p{Ll}{0,2})(?!\\p{L})"));
+    QString s = name;
+    for (const QRegularExpression *re : {&smallWord, &numeralEnding}) {
+        for (qsizetype from = 0;;) {
+            const QRegularExpressionMatch m = re->match(s, from);
+            if (!m.hasMatch())
+                break;
+            s.replace(m.capturedStart(1), m.capturedLength(1), m.captured(1).toLower());
+            from = m.capturedEnd(1);
+        }
+    }
+    return s;
+}
+
+// What the data file format and its code page cannot carry, mapped to what reads the
+// same: paired double quotes become « », a comma (it would split the item) a dash, and
+// letters Windows-1251 lacks their base letter. Empty when a character has no such form.
+QString writableName(const QString &name)
+{
+    QString s;
+    bool open = false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        if (c == u'"') {
+            s += open ? u'»' : u'«';
+            open = !open;
+        } else if (c == u',') {
+            s += QStringLiteral(" —");
+        } else {
+            s += c;
+        }
+    }
+    if (open)  // an unpaired quote: no closing mark to match it
+        s.replace(u'«', u'"').remove(u'"');
+    s.replace(QRegularExpression(QStringLiteral("«\\s+")), QStringLiteral("«"));
+    s.replace(QRegularExpression(QStringLiteral("\\s+»")), QStringLiteral("»"));
+    s = s.simplified();
+
+    QString out;
+    for (QChar c : std::as_const(s)) {
+        bool encodable = true;
+        tarvel::data::toCp1251(QString(c), &encodable);
+        if (encodable) {
+            out += c;
+            continue;
+        }
+        // "ā" → "a", "ї" → "і": the letter without its accent, where that one exists.
+        QString base;
+        for (QChar d : QString(c).normalized(QString::NormalizationForm_KD)) {
+            bool ok = true;
+            tarvel::data::toCp1251(QString(d), &ok);
+            if (ok && d.category() != QChar::Mark_NonSpacing)
+                base += d;
+        }
+        if (base.isEmpty())
+            return {};
+        out += base;
+    }
+    return out;
+}
+
+struct PostOffice
+{
+    QString code;
+    QString name;      // the locality, as it is shipped
+    QString district;  // as the directory spells them
+    QString region;
+    int line = 0;
+};
+
+std::optional<QByteArray> buildPostOffices(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        complain(path, 0, QStringLiteral("cannot open"));
+        return std::nullopt;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QList<PostOffice> offices;
+    QHash<QString, int> lineOfCode;
+    QString region;
+    bool ok = true;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int lineNo = i + 1;
+        QString line = lines[i];
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            region = line.endsWith(u']') ? line.mid(1, line.size() - 2).trimmed() : QString();
+            if (region.isEmpty()) {
+                complain(path, lineNo, QStringLiteral("a region line reads [Region]"));
+                ok = false;
+            }
+            continue;
+        }
+        // code, type, district, locality, locality within it, office name
+        const QStringList f = line.split(u'\t');
+        QString fault;
+        if (region.isEmpty())
+            fault = QStringLiteral("an office before any region line");
+        else if (f.size() != 6)
+            fault = QStringLiteral("an office line has six tab-separated fields");
+        else if (f[0].size() != 6 || !allDigits(f[0]))
+            fault = QStringLiteral("the code must be 6 digits");
+        else if (lineOfCode.contains(f[0]))
+            fault = QStringLiteral("code %1 is already on line %2").arg(f[0]).arg(lineOfCode.value(f[0]));
+        if (!fault.isEmpty()) {
+            complain(path, lineNo, fault);
+            ok = false;
+            continue;
+        }
+        const QString &locality = !f[4].isEmpty() ? f[4] : f[3];
+        const QString raw = !locality.isEmpty() ? locality : localityFromOfficeName(f[5], region);
+        const QString name = writableName(everydaySpelling(raw));
+        if (name.isEmpty()) {
+            complain(path, lineNo, QStringLiteral("no locality, or a letter Windows-1251 cannot stand in for: %1").arg(raw));
+            ok = false;
+            continue;
+        }
+        lineOfCode.insert(f[0], lineNo);
+        offices.append(PostOffice{f[0], name, f[2], region, lineNo});
+    }
+    if (!ok)
+        return std::nullopt;
+    if (offices.isEmpty()) {
+        complain(path, 0, QStringLiteral("no offices"));
+        return std::nullopt;
+    }
+
+    // A name found in more than one place (district and region) is told apart by both;
+    // a town with many offices is one place and keeps its plain name.
+    QHash<QString, QSet<QString>> placesOfName;
+    for (const PostOffice &o : std::as_const(offices))
+        placesOfName[o.name.toCaseFolded()].insert(o.district + u'\t' + o.region);
+
+    QStringList items;
+    items.reserve(offices.size());
+    for (const PostOffice &o : std::as_const(offices)) {
+        QString name = o.name;
+        if (placesOfName.value(o.name.toCaseFolded()).size() > 1) {
+            QStringList where;
+            if (!o.district.isEmpty() && o.district != o.name)
+                where << shortDistrict(o.district);
+            if (o.region != o.name)
+                where << shortRegion(o.region);
+            // A comma would split the item (or force quotes on it), so a semicolon parts them.
+            if (!where.isEmpty())
+                name += QStringLiteral(" (%1)").arg(where.join(QStringLiteral("; ")));
+        }
+        items << name + u'-' + o.code;
+    }
+
+    tarvel::lists::sortEntries(items);
+    QByteArray out;
+    for (const QString &item : std::as_const(items)) {
+        bool encodable = true;
+        const QByteArray bytes = tarvel::data::toCp1251(item, &encodable);
+        if (!encodable || item.contains(u',') || item.contains(u'"') || item != item.trimmed()) {
+            complain(path, 0, QStringLiteral("item cannot be written as it stands: %1").arg(item));
+            return std::nullopt;
+        }
+        out += bytes;
+        out += "\r\n";
+    }
+    return out;
+}
+
 std::optional<QByteArray> build(const QString &sourceDir, const Target &target)
 {
     const QString path = QDir(sourceDir).filePath(QString::fromLatin1(target.source));
+    if (target.postOffices)
+        return buildPostOffices(path);
     QList<Entry> entries;
     if (!readSource(path, target, entries))
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "directories/postal.h"
 
 #include "data/cp1251.h"
+#include "data/shippedfiles.h"
 #include "shell/numbers.h"
 
 #include "data/bytesearch.h"
@@ -41,7 +42,7 @@ bool hasOpenQuote(QByteArrayView content)
 
 QString postalFileName()
 {
-    return QStringLiteral("\\index.tdb");
+    return QString::fromUtf16(data::names::postalCodes);
 }
 
 bool postalOpensList(QStringView input)

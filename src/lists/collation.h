@@ -21,14 +21,23 @@ int collationCompare(QStringView a, QStringView b);
 // Sorts once with collation keys; equal entries all stay.
 void sortEntries(QStringList &entries);
 
-// Entries and their keys, kept side by side in sorted order for prefix look-ups.
+// Entries in sorted order with their keys, for prefix look-ups. The keys are all in one
+// block (two bytes a character, compared bytewise), so sorting a long list touches few
+// cache lines and makes no allocation per entry.
 struct SortedEntries
 {
     QStringList texts;
-    std::vector<QByteArray> keys;
 
     // Index of the first entry beginning with prefix (letter case ignored), or -1.
     qsizetype firstWithPrefix(QStringView prefix) const;
+
+    struct KeySpan
+    {
+        qsizetype start;  // in keyBytes
+        qsizetype size;
+    };
+    QByteArray keyBytes;
+    std::vector<KeySpan> keys;  // keys[i] belongs to texts[i]
 };
 
 SortedEntries sortedEntries(QStringList entries);

@@ -130,6 +130,8 @@ struct ListDescription
     Place list{};  // the list control Combo1
     // The list text in the system's window-text colour instead of dark blue.
     bool plainListText = false;
+    // Entries may be wider than the list: it scrolls sideways instead of cutting them.
+    bool wideEntries = false;
     ListSource source{};
     SortButton sortButton{};
     std::span<const SwitchButton> switches{};

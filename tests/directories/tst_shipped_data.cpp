@@ -55,6 +55,8 @@ private slots:
     void sameNamesAreToldApart();
     void generatorRefusesFaultySources_data();
     void generatorRefusesFaultySources();
+    void generatorNamesPostOffices_data();
+    void generatorNamesPostOffices();
     void regeneratingGivesTheSameBytes();
 };
 
@@ -62,7 +64,8 @@ void ShippedData::fileFormat_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("minItems");
-    QTest::newRow("index") << "index.tdb" << 1000;
+    // Every regular and main post office of the country.
+    QTest::newRow("index") << "index.tdb" << 40000;
     QTest::newRow("telcod") << "telcod.tdb" << 1000;
     for (int n = 1; n <= 7; ++n)
         QTest::newRow(qPrintable(QStringLiteral("t%1").arg(n))) << QStringLiteral("t%1.tdb").arg(n) << 30;
@@ -143,12 +146,17 @@ void ShippedData::codes()
 void ShippedData::wellKnownPostalCodes_data()
 {
     QTest::addColumn<QString>("item");
-    for (const char *item : {"Москва-101000", "Санкт-Петербург-190000", "Новосибирск-630000", "Екатеринбург-620000",
-                             "Казань-420000", "Нижний Новгород-603000", "Самара-443000", "Ростов-на-Дону-344000",
+    for (const char *item : {"Москва-101000", "Москва-119019", "Санкт-Петербург-190000", "Новосибирск-630000",
+                             "Екатеринбург-620000", "Казань-420000", "Нижний Новгород-603000", "Ростов-на-Дону-344000",
                              "Уфа-450000", "Красноярск-660000", "Владивосток-690000", "Тверь-170000", "Тула-300000",
-                             "Горно-Алтайск-649000", "Киров (Калужская обл.)-249440", "Киров (Кировская обл.)-610000",
-                             // district centres, which are not towns
-                             "Кошехабль-385400", "Кош-Агач-649780", "Верхняя Тойма-165500", "Погар-243550"})
+                             "Горно-Алтайск-649000", "Петропавловск-Камчатский-683000", "Якутск-677000",
+                             // one name, several places: district and region tell them apart
+                             "Киров (Кировская обл.)-610000", "Киров (Кировский р-н; Калужская обл.)-249440",
+                             "Андреевка (Баганский р-н; Новосибирская обл.)-632791",
+                             // district centres and villages
+                             "Кошехабль-385400", "Кош-Агач-649780", "Верхняя Тойма-165500", "Погар-243550",
+                             // Crimea and Sevastopol
+                             "Симферополь-295000", "Ялта (Респ. Крым)-298600", "Севастополь-299011"})
         QTest::newRow(item) << QString::fromUtf8(item);
 }
 
@@ -184,11 +192,13 @@ void ShippedData::wellKnownTelephoneCodes()
     QVERIFY2(itemsOf(file).contains(item), qPrintable(file + ": " + item));
 }
 
-// Two localities of one name must not both show up as a bare "Name": the user could not
-// tell which code is whose.
+// Two localities of one name must not both show up as the same bare "Name": the user
+// could not tell which code is whose. In the postal list a town with many offices has
+// one item per office under the one name, so there a name told apart by "(district;
+// region)" must not also stand bare.
 void ShippedData::sameNamesAreToldApart()
 {
-    for (const char *file : {"index.tdb", "telcod.tdb", "t1.tdb", "t2.tdb", "t3.tdb", "t4.tdb", "t5.tdb", "t6.tdb", "t7.tdb"}) {
+    for (const char *file : {"telcod.tdb", "t1.tdb", "t2.tdb", "t3.tdb", "t4.tdb", "t5.tdb", "t6.tdb", "t7.tdb"}) {
         QHash<QString, QString> byName;
         for (const QString &item : itemsOf(QString::fromLatin1(file))) {
             const QString name = nameOf(item);
@@ -196,44 +206,141 @@ void ShippedData::sameNamesAreToldApart()
             byName.insert(name, item);
         }
     }
+
+    const QStringList postal = itemsOf(QStringLiteral("index.tdb"));
+    QHash<QString, QString> bare;
+    for (const QString &item : postal)
+        bare.insert(item.left(item.size() - 7), item);
+    static const QRegularExpression toldApart(QStringLiteral(R"(^(.+) \([^()]+(?:р-н|улус|обл\.|край|Респ\.|Респ\. \S+|АО)\)$)"));
+    int qualified = 0;
+    for (const QString &item : postal) {
+        const auto m = toldApart.match(item.left(item.size() - 7));
+        if (!m.hasMatch())
+            continue;
+        ++qualified;
+        QVERIFY2(!bare.contains(m.captured(1)), qPrintable(item + " and " + bare.value(m.captured(1))));
+    }
+    QVERIFY2(qualified > 1000, qPrintable(QString::number(qualified)));
 }
+
+namespace {
+
+// Runs the generator over the repository's sources with one of them replaced.
+struct GeneratorRun
+{
+    int exitCode = -1;
+    QString errors;
+    QTemporaryDir out;
+};
+
+void runGenerator(const QString &file, const QByteArray &source, GeneratorRun &run)
+{
+    QTemporaryDir src;
+    QVERIFY(src.isValid() && run.out.isValid());
+    for (const QFileInfo &fi : QDir(kDataDir + QStringLiteral("/src")).entryInfoList({QStringLiteral("*.txt")}))
+        QVERIFY(QFile::copy(fi.absoluteFilePath(), src.filePath(fi.fileName())));
+    QFile f(src.filePath(file));
+    QVERIFY(f.remove() && f.open(QIODevice::WriteOnly));
+    f.write(source);
+    f.close();
+
+    QProcess gen;
+    gen.start(QStringLiteral(TARVEL_BINARY_DIR "/tarvel-gendata"), {src.path(), run.out.path()});
+    QVERIFY(gen.waitForFinished(60000));
+    QCOMPARE(gen.exitStatus(), QProcess::NormalExit);
+    run.exitCode = gen.exitCode();
+    run.errors = QString::fromUtf8(gen.readAllStandardError());
+}
+
+const QByteArray kExtractHead = "# test extract\n[Тульская область]\n";
+
+} // namespace
 
 void ShippedData::generatorRefusesFaultySources_data()
 {
-    QTest::addColumn<QByteArray>("indexSource");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("complaint");
-    QTest::newRow("code outside its region") << QByteArray("[Тульская обл.: 300-301]\nТула\t170000\n") << "outside";
-    QTest::newRow("five-digit postal code") << QByteArray("[Тульская обл.: 300-301]\nТула\t30000\n") << "digits";
-    QTest::newRow("comma in a name") << QByteArray("[Тульская обл.: 300-301]\nТула, город\t300000\n") << "comma";
-    QTest::newRow("twice in a region") << QByteArray("[Тульская обл.: 300-301]\nТула\t300000\nТула\t300001\n") << "twice";
-    QTest::newRow("no region") << QByteArray("Тула\t300000\n") << "region";
-    QTest::newRow("letter outside the code page") << QByteArray("[Тульская обл.: 300-301]\nTu\xC5\x82\x61\t300000\n") << "1251";
+    // The hand-kept lists: region lines with the code prefixes of the region.
+    QTest::newRow("code outside its region") << "telcod.txt" << QByteArray("[Тульская обл.: 487]\nТула\t4912\n") << "outside";
+    QTest::newRow("two-digit code") << "telcod.txt" << QByteArray("[Тульская обл.: 487]\nТула\t48\n") << "digits";
+    QTest::newRow("comma in a name") << "telcod.txt" << QByteArray("[Тульская обл.: 487]\nТула, город\t4872\n") << "comma";
+    QTest::newRow("twice in a region") << "telcod.txt" << QByteArray("[Тульская обл.: 487]\nТула\t4872\nТула\t4873\n") << "twice";
+    QTest::newRow("no region") << "telcod.txt" << QByteArray("Тула\t4872\n") << "region";
+    QTest::newRow("letter outside the code page") << "telcod.txt" << QByteArray("[Тульская обл.: 487]\nTu\xC5\x82\x61\t4872\n") << "1251";
+    // The post-office extract: one office a line.
+    QTest::newRow("five-digit postal code") << "index.txt" << kExtractHead + "30000\tО\t\tТула\t\t\n" << "6 digits";
+    QTest::newRow("code twice") << "index.txt" << kExtractHead + "300000\tО\t\tТула\t\t\n300000\tО\t\tТула\t\t\n" << "already on line";
+    QTest::newRow("office before a region") << "index.txt" << QByteArray("300000\tО\t\tТула\t\t\n") << "region";
+    QTest::newRow("missing field") << "index.txt" << kExtractHead + "300000\tО\tТула\t\t\n" << "six tab-separated";
+    QTest::newRow("no name at all") << "index.txt" << kExtractHead + "300000\tО\t\t\t\t\n" << "no locality";
+    QTest::newRow("letter with no stand-in") << "index.txt" << kExtractHead + "300000\tО\t\tTu\xC5\x82\x61\t\t\n" << "1251";
 }
 
 // A faulty source line must stop the run and leave the output alone, naming the line.
 void ShippedData::generatorRefusesFaultySources()
 {
-    QFETCH(QByteArray, indexSource);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, source);
     QFETCH(QString, complaint);
-    QTemporaryDir src;
-    QTemporaryDir out;
-    QVERIFY(src.isValid() && out.isValid());
-    // The other sources come from the repository, so only index.txt is at fault.
-    for (const QFileInfo &fi : QDir(kDataDir + QStringLiteral("/src")).entryInfoList({QStringLiteral("*.txt")}))
-        QVERIFY(QFile::copy(fi.absoluteFilePath(), src.filePath(fi.fileName())));
-    QFile index(src.filePath(QStringLiteral("index.txt")));
-    QVERIFY(index.remove() && index.open(QIODevice::WriteOnly));
-    index.write(indexSource);
-    index.close();
+    GeneratorRun run;
+    runGenerator(file, source, run);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.errors.contains(file + u':') && run.errors.contains(complaint), qPrintable(run.errors));
+    QVERIFY2(QDir(run.out.path()).entryList(QDir::Files).isEmpty(), "a faulty run wrote files");
+}
 
-    QProcess gen;
-    gen.start(QStringLiteral(TARVEL_BINARY_DIR "/tarvel-gendata"), {src.path(), out.path()});
-    QVERIFY(gen.waitForFinished(60000));
-    QCOMPARE(gen.exitStatus(), QProcess::NormalExit);
-    QVERIFY(gen.exitCode() != 0);
-    const QString err = QString::fromUtf8(gen.readAllStandardError());
-    QVERIFY2(err.contains(u"index.txt:") && err.contains(complaint), qPrintable(err));
-    QVERIFY2(QDir(out.path()).entryList(QDir::Files).isEmpty(), "a faulty run wrote files");
+void ShippedData::generatorNamesPostOffices_data()
+{
+    QTest::addColumn<QByteArray>("extract");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("locality within a town first, then the town")
+        << QByteArray("[Московская область]\n140125\tО\tРаменский район\tРаменское\tИм. Тельмана\t\n"
+                      "140100\tП\tРаменский район\tРаменское\t\t\n")
+        << QStringList{"Им. Тельмана-140125", "Раменское-140100"};
+    QTest::newRow("a town with many offices is one place")
+        << QByteArray("[Тульская область]\n300000\tП\t\tТула\t\t\n300001\tО\t\tТула\t\t\n")
+        << QStringList{"Тула-300000", "Тула-300001"};
+    QTest::newRow("office name without its number; a city that is a region")
+        << QByteArray("[Санкт-Петербург]\n196653\tО\t\t\t\tКолпино 3\n192075\tО\t\t\t\tСанкт-Петербург 75 ППС\n"
+                      "[Москва]\n102001\tО\t\t\t\tМосква-Казанский Вокзал ПЖДП-1\n")
+        << QStringList{"Колпино-196653", "Москва-102001", "Санкт-Петербург-192075"};
+    QTest::newRow("one name in several places")
+        << QByteArray("[Новосибирская область]\n632791\tО\tБаганский район\tАндреевка\t\t\n"
+                      "[Татарстан Республика]\n423003\tО\tНурлатский район\tАндреевка\t\t\n"
+                      "[Удмуртская Республика]\n427000\tО\tЗавьяловский район\tАндреевка\t\t\n"
+                      "[Саха (Якутия) Республика]\n678600\tО\tАмгинский Улус\tАндреевка\t\t\n"
+                      "[Еврейская автономная область]\n679000\tО\t\tАндреевка\t\t\n"
+                      "[Ханты-Мансийский-Югра автономный округ]\n628000\tО\t\tАндреевка\t\t\n")
+        << QStringList{"Андреевка (Амгинский улус; Респ. Саха)-678600",
+                       "Андреевка (Баганский р-н; Новосибирская обл.)-632791",
+                       "Андреевка (Еврейская АО)-679000",
+                       "Андреевка (Завьяловский р-н; Удмуртская Респ.)-427000",
+                       "Андреевка (Нурлатский р-н; Респ. Татарстан)-423003",
+                       "Андреевка (Ханты-Мансийский АО)-628000"};
+    QTest::newRow("quotes, commas and capitals as written")
+        << QByteArray("[Челябинская область]\n456050\tО\t\tУсть-Катав\tМинка, Железнодорожная Станция\t\n"
+                      "440525\tО\tКузнецкий район\tЦентральная Усадьба Свх. \" Серп И Молот\"\t\t\n"
+                      "344000\tП\t\tРостов-На-Дону\t\t\n396314\tО\t\t1-Го Отделения Совхоза\t\t\n")
+        << QStringList{"1-го Отделения Совхоза-396314", "Минка — Железнодорожная Станция-456050",
+                       "Ростов-на-Дону-344000", "Центральная Усадьба Свх. «Серп и Молот»-440525"};
+    QTest::newRow("letters Windows-1251 lacks")
+        << QByteArray("[Тульская область]\n300000\tО\t\tĀbele\t\t\n")
+        << QStringList{"Abele-300000"};
+}
+
+// How an office's record becomes the item the user reads.
+void ShippedData::generatorNamesPostOffices()
+{
+    QFETCH(QByteArray, extract);
+    QFETCH(QStringList, items);
+    GeneratorRun run;
+    runGenerator(QStringLiteral("index.txt"), extract, run);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    QFile f(run.out.filePath(QStringLiteral("index.tdb")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(tarvel::data::splitItems(f.readAll()), items);
 }
 
 void ShippedData::regeneratingGivesTheSameBytes()

@@ -1,7 +1,10 @@
 #include "lists/collation.h"
 #include "lists/swaprules.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace tarvel;
 using namespace tarvel::lists;
@@ -60,6 +63,41 @@ private slots:
         QVERIFY(collationCompare(u"Москва", u"москва") != 0);  // still a total order
         QVERIFY(collationCompare(u"б", u"А") > 0);
         QVERIFY(collationCompare(u"Я", u"ё") > 0);
+    }
+
+    // The list sort keys characters differently from collationCompare; both must give
+    // one order, also for letters outside the Russian and Latin alphabets, case pairs
+    // and names that agree in their first characters.
+    void sortAgreesWithCompare()
+    {
+        const QString alphabet = QStringLiteral("аАбёЁеЕжяЯ-1 0zZaé€әӘ«»ЎўІі\u0000");
+        QRandomGenerator rng(7);
+        QStringList entries;
+        for (int i = 0; i < 5000; ++i) {
+            QString e = i % 3 ? QStringLiteral("Андр") : QString();
+            const int length = rng.bounded(9);
+            for (int k = 0; k < length; ++k)
+                e += alphabet[rng.bounded(int(alphabet.size()))];
+            entries << e;
+        }
+        QStringList sorted = entries;
+        sortEntries(sorted);
+        QCOMPARE(sorted.size(), entries.size());
+        for (qsizetype i = 1; i < sorted.size(); ++i)
+            QVERIFY2(collationCompare(sorted[i - 1], sorted[i]) <= 0, qPrintable(sorted[i - 1] + " / " + sorted[i]));
+        std::sort(entries.begin(), entries.end());
+        QStringList again = sorted;
+        std::sort(again.begin(), again.end());
+        QCOMPARE(again, entries);  // nothing lost or doubled
+
+        const SortedEntries s = sortedEntries(sorted);
+        for (const QString &prefix : {QStringLiteral("андр"), QStringLiteral("АНДРЁ"), QStringLiteral("әӘ"), QStringLiteral("€")}) {
+            const qsizetype row = s.firstWithPrefix(prefix);
+            const auto first = std::find_if(s.texts.begin(), s.texts.end(), [&](const QString &t) {
+                return collationKey(t).startsWith(collationKey(prefix));
+            });
+            QCOMPARE(row, first == s.texts.end() ? qsizetype(-1) : qsizetype(first - s.texts.begin()));
+        }
     }
 
     void prefixSearch_data()

@@ -1,5 +1,6 @@
 #include "directories/widgets/commands.h"
 
+#include "data/shippedfiles.h"
 #include "directories/countrycodes.h"
 #include "directories/oblasts.h"
 #include "directories/postal.h"
@@ -38,7 +39,7 @@ const ListDescription kLists[] = {
         .width = 8190,
         .height = 5310,
         .list = {120, 240, 7935, 4080},
-        .source = {.dataFile = u"\\index.tdb", .swap = lists::SwapRule::FixedWidth},
+        .source = {.dataFile = data::names::postalCodes, .swap = lists::SwapRule::FixedWidth},
         .sortButton = {.place = {120, 4560, 7935, 495},
                        .captions = {u"Сортировать по индексу", u"Сортировать по названию"},
                        .busyCaption = true},
@@ -51,7 +52,7 @@ const ListDescription kLists[] = {
         .width = 5325,
         .height = 5355,
         .list = {120, 240, 5055, 4080},
-        .source = {.dataFile = u"\\telcod.tdb", .swap = lists::SwapRule::LastHyphen},
+        .source = {.dataFile = data::names::localityCodes, .swap = lists::SwapRule::LastHyphen},
         .sortButton = {.place = {120, 4560, 5055, 495},
                        .captions = {u"Сортировать по коду", u"Сортировать по названию"},
                        .firstInTabOrder = true,

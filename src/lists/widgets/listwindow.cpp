@@ -38,6 +38,11 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description)
         shell::setColors(l->editLine(), windowText, shell::colors::white);
         shell::setColors(l->listView(), windowText, shell::colors::white);
     }
+    if (d.wideEntries) {
+        l->listView()->setUniformItemSizes(false);
+        l->listView()->setTextElideMode(Qt::ElideNone);
+        l->listView()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
     QWidget *lastInTabOrder = l;
     if (!d.sortButton.place.isNull()) {
         QPushButton *b = addSortButton(at(d.sortButton.place), text(d.sortButton.captions[0]),

@@ -1,5 +1,6 @@
 #include "shell/widgets/look.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -62,30 +63,14 @@ void setColors(QWidget *w, const QColor &text, const QColor &background)
 
 QIcon programIcon()
 {
+    // Rendered from data/src/icon/tarvel.svg, the same pictures the desktop menu shows;
+    // built into the program so its windows never lose their icon.
     static const QIcon icon = [] {
-        // A barcode under a magnifying glass: the program reads codes off things.
-        QPixmap pm(32, 32);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(1, 3, 24, 20), 2, 2);
-        p.setBrush(colors::darkBlue);
-        const int bars[] = {1, 2, 1, 3, 1, 1, 2, 1, 3, 1};
-        qreal x = 3;
-        for (int i = 0; i < 10; ++i) {
-            if (i % 2 == 0)
-                p.drawRect(QRectF(x, 5, bars[i], 14));
-            x += bars[i] + 0.5;
-        }
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(colors::red, 3));
-        p.drawEllipse(QPointF(20, 18), 7, 7);
-        p.setPen(QPen(colors::red, 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(25, 23), QPointF(30, 29));
-        p.end();
-        return QIcon(pm);
+        QIcon i;
+        const QDir sizes(QStringLiteral(":/icon"));
+        for (const QString &size : sizes.entryList(QDir::Dirs))
+            i.addFile(sizes.filePath(size + QStringLiteral("/tarvel.png")), QSize(size.toInt(), size.toInt()));
+        return i;
     }();
     return icon;
 }

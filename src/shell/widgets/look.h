@@ -35,7 +35,7 @@ inline const QColor teal{0, 192, 192};
 // Text colour, and a filled background unless background is invalid (transparent).
 void setColors(QWidget *w, const QColor &text, const QColor &background = QColor());
 
-// The program's own window icon and mouse pointer (both drawn at 32 x 32).
+// The program's own window icon (16 to 256 pixels) and mouse pointer (32 x 32).
 QIcon programIcon();
 QCursor programCursor();
 

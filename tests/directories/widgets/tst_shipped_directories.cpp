@@ -6,6 +6,8 @@
 #include "testutil.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QListView>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -21,33 +23,50 @@ class TestShippedDirectories : public QObject
 private slots:
     void initTestCase() { data::setFolder(QStringLiteral(TARVEL_BINARY_DIR)); }
 
-    void postalSearchFindsRegionalCentres_data()
+    void postalSearchFindsPostOffices_data()
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("secondLine");
 
-        QTest::newRow("Москва") << "101000" << "Москва-101000";
-        QTest::newRow("Санкт-Петербург") << "190000" << "Санкт-Петербург-190000";
-        QTest::newRow("Новосибирск") << "630000" << "Новосибирск-630000";
-        QTest::newRow("Екатеринбург") << "620000" << "Екатеринбург-620000";
-        QTest::newRow("Казань") << "420000" << "Казань-420000";
-        QTest::newRow("Нижний Новгород") << "603000" << "Нижний Новгород-603000";
-        QTest::newRow("Ростов-на-Дону") << "344000" << "Ростов-на-Дону-344000";
-        QTest::newRow("Владивосток") << "690000" << "Владивосток-690000";
-        QTest::newRow("Калининград") << "236000" << "Калининград-236000";
+        QTest::newRow("Москва") << "101000" << "Москва-101000" << "";
+        QTest::newRow("Москва, a city office") << "119019" << "Москва-119019" << "";
+        QTest::newRow("Санкт-Петербург") << "190000" << "Санкт-Петербург-190000" << "";
+        QTest::newRow("Новосибирск") << "630000" << "Новосибирск-630000" << "";
+        QTest::newRow("Екатеринбург") << "620000" << "Екатеринбург-620000" << "";
+        QTest::newRow("Казань") << "420000" << "Казань-420000" << "";
+        QTest::newRow("Нижний Новгород") << "603000" << "Нижний Новгород-603000" << "";
+        QTest::newRow("Ростов-на-Дону") << "344000" << "Ростов-на-Дону-344000" << "";
+        QTest::newRow("Владивосток") << "690000" << "Владивосток-690000" << "";
+        QTest::newRow("Калининград, main post office") << "236999" << "Калининград-236999" << "";
+        // villages
+        QTest::newRow("Андреевка") << "632791" << "Андреевка (Баганский р-н; Новосибирская обл.)-6-" << "-32791";
+        QTest::newRow("Усатова Балка") << "353435" << "Усатова Балка-353435" << "";
+        QTest::newRow("Богородское") << "606770" << "Богородское (Варнавинский р-н; Нижегородская об-"
+                                              << "-л.)-606770";
+        QTest::newRow("Абдулмамбетово") << "453610" << "Абдулмамбетово (Абзелиловский р-н; Респ. Башкор-"
+                                                 << "-тостан)-453610";
+        // Crimea and Sevastopol
+        QTest::newRow("Симферополь") << "295000" << "Симферополь-295000" << "";
+        QTest::newRow("Нижнегорский") << "297100" << "Нижнегорский-297100" << "";
+        QTest::newRow("Ялта") << "298600" << "Ялта (Респ. Крым)-298600" << "";
+        QTest::newRow("Севастополь") << "299011" << "Севастополь-299011" << "";
+        // not a post office: a delivery point of the directory
+        QTest::newRow("delivery point") << "804021" << "НЕ НАЙДЕН!" << "";
     }
 
-    void postalSearchFindsRegionalCentres()
+    void postalSearchFindsPostOffices()
     {
         QFETCH(QString, code);
         QFETCH(QString, answer);
+        QFETCH(QString, secondLine);
         testing::MessageCatcher messages;
         testing::ProgramWindow w;
         w.show();
         w.setInputText(code);
         w.button(QStringLiteral("Command10"))->click();
         QCOMPARE(w.line(1), answer);
-        QVERIFY(w.line(2).isEmpty());
+        QCOMPARE(w.line(2), secondLine);
         QVERIFY(messages.messages.isEmpty());
     }
 
@@ -62,7 +81,7 @@ private slots:
             dlg->close();
         });
         w.button(QStringLiteral("Command10"))->click();
-        QVERIFY2(postal >= 1000, qPrintable(QString::number(postal)));
+        QVERIFY2(postal >= 40000, qPrintable(QString::number(postal)));
 
         qsizetype locality = 0;
         QString firstLocality;
@@ -75,6 +94,34 @@ private slots:
         w.button(QStringLiteral("Command9"))->click();
         QVERIFY2(locality >= 1000, qPrintable(QString::number(locality)));
         QVERIFY(!firstLocality.isEmpty());
+        QVERIFY(messages.messages.isEmpty());
+    }
+
+    // The longest names (a village told apart by district and region) must be readable
+    // in the postal list window without scrolling sideways.
+    void postalEntriesFitTheList()
+    {
+        testing::MessageCatcher messages;
+        testing::ProgramWindow w;
+        w.show();
+        QString widest;
+        int widestPx = 0;
+        int room = 0;
+        testing::whenModalOpens([&](QWidget *dlg) {
+            auto *list = dlg->findChild<ListControl *>(QStringLiteral("Combo1"));
+            const QFontMetrics fm(list->listView()->font());
+            for (const QString &e : list->entries()) {
+                const int px = fm.horizontalAdvance(e);
+                if (px > widestPx) {
+                    widestPx = px;
+                    widest = e;
+                }
+            }
+            room = list->listView()->viewport()->width();
+            dlg->close();
+        });
+        w.button(QStringLiteral("Command10"))->click();
+        QVERIFY2(widestPx > 0 && widestPx < room, qPrintable(QStringLiteral("%1: %2 px of %3").arg(widest).arg(widestPx).arg(room)));
         QVERIFY(messages.messages.isEmpty());
     }
 

@@ -5,6 +5,8 @@
 #include "testutil.h"
 
 #include <QAction>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,6 +50,28 @@ private slots:
         QVERIFY(!w.windowIcon().isNull());
         QCOMPARE(w.cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(QApplication::focusWidget(), w.input());
+    }
+
+    void programIcon()
+    {
+        // Built in from the same pictures the desktop menu shows, at every size a title
+        // bar or task bar asks for; a picture missing from the build leaves a blank icon.
+        const QIcon icon = shell::programIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        for (int size : {16, 256}) {
+            const QImage image = icon.pixmap(QSize(size, size)).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            // The windows' dark blue left of the label, the red handle of the glass at the
+            // lower right.
+            const QColor edge = image.pixelColor(size * 18 / 256, size / 2);
+            QVERIFY2(edge.blue() > 40 && edge.red() < 60 && edge.green() < 60, qPrintable(edge.name()));
+            const QColor handle = image.pixelColor(size * 212 / 256, size * 212 / 256);
+            QVERIFY2(handle.red() > 200 && handle.green() < 60, qPrintable(handle.name()));
+        }
+        MainWindow w;
+        QCOMPARE(w.windowIcon().cacheKey(), icon.cacheKey());
     }
 
     void inputAndResultLines_data()
@@ -227,7 +251,7 @@ private slots:
     {
         // The items whose windows are still to be built, in one place: each leaves this
         // list in the change that adds its command row.
-        const QStringList notYetBuilt = {"Command2", "Комманда4", "vh", "hol", "rs", "UPZN", "fk", "S1", "S2"};
+        const QStringList notYetBuilt = {"Command2", "Комманда4", "vh", "rs", "UPZN", "S1", "S2"};
         testing::ProgramWindow w;
         QStringList items;
         for (QPushButton *b : w.findChildren<QPushButton *>())

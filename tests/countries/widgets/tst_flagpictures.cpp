@@ -1,0 +1,80 @@
+// Every flag, emblem and placeholder picture the country windows load is shipped, is a
+// JPEG and decodes at a size that fits its window.
+#include "countries/countries.h"
+#include "data/datafolder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTest>
+
+using namespace tarvel::countries;
+
+class TestFlagPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void picture_data();
+    void picture();
+};
+
+void TestFlagPictures::initTestCase()
+{
+    // The shipped copy beside the test programs' executable folder.
+    tarvel::data::setFolder(QStringLiteral(TARVEL_BINARY_DIR));
+}
+
+void TestFlagPictures::picture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    for (const FlagRow &row : flagRows()) {
+        const QString name = QString::fromUtf16(row.picture);
+        QTest::newRow(qPrintable(name)) << name << QSize(170, 128);
+    }
+    for (const tarvel::lists::PreviewRow &row : organisationPreviewRows()) {
+        const QString name = QString::fromUtf16(row.picture);
+        QTest::newRow(qPrintable(name)) << name << QSize();
+    }
+    QTest::newRow("country placeholder") << QString::fromUtf16(kCountryPlaceholder) << QSize(170, 113);
+    QTest::newRow("organisation placeholder") << QString::fromUtf16(kOrganisationPlaceholder) << QSize(170, 113);
+}
+
+void TestFlagPictures::picture()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QVERIFY(!name.isEmpty());
+    const QString path = tarvel::data::dataPath(name);
+    // Exactly the name as written, letter case of the extension included.
+    QVERIFY2(path.endsWith(name.mid(name.lastIndexOf(u'\\') + 1)), qPrintable(path));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+    QCOMPARE(file.read(3), QByteArray("\xFF\xD8\xFF"));
+    file.close();
+
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    if (size.isValid()) {
+        QCOMPARE(image.size(), size);
+    } else {
+        // Emblems: 100 pixels high, and narrow enough for the window.
+        QCOMPARE(image.height(), 100);
+        QVERIFY(image.width() >= 100 && image.width() <= 200);
+    }
+    // Not one flat colour: something was drawn.
+    const QRgb corner = image.pixel(0, 0);
+    bool varied = false;
+    for (int y = 0; y < image.height() && !varied; y += 3)
+        for (int x = 0; x < image.width() && !varied; x += 3)
+            varied = qAbs(qRed(image.pixel(x, y)) - qRed(corner)) + qAbs(qGreen(image.pixel(x, y)) - qGreen(corner))
+                         + qAbs(qBlue(image.pixel(x, y)) - qBlue(corner)) > 90;
+    QVERIFY2(varied, qPrintable(path));
+}
+
+QTEST_MAIN(TestFlagPictures)
+#include "tst_flagpictures.moc"

@@ -44,6 +44,13 @@ if(TARVEL_SANITIZE AND TARGET shell_widgets_tst_monkey)
   target_compile_definitions(shell_widgets_tst_monkey PRIVATE TARVEL_MONKEY_DEFAULT_ACTIONS=1500)
 endif()
 
+# The check of every window runs a second time with the screen scaled by two.
+if(TARGET shell_widgets_tst_everywindow)
+  add_test(NAME shell_widgets_tst_everywindow_scale2 COMMAND shell_widgets_tst_everywindow)
+  set_tests_properties(shell_widgets_tst_everywindow_scale2 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2" TIMEOUT 600)
+endif()
+
 # The package test packs this build with cpack: the program and its compressed documents
 # must be built before it runs.
 if(TARGET data_tst_package)

@@ -8,6 +8,7 @@
 #include "countries/widgets/commands.h"
 #include "directories/widgets/commands.h"
 #include "lookups/widgets/commands.h"
+#include "shell/widgets/commands.h"
 #include "shell/widgets/commandtable.h"
 #include "vehicles/widgets/commands.h"
 
@@ -28,6 +29,8 @@ inline shell::CommandTable programCommands()
     t.add(converters::windowRows());
     t.add(charts::commandRows());
     t.add(charts::windowRows());
+    t.add(shell::commandRows());
+    t.add(shell::windowRows());
     return t;
 }
 

@@ -1,5 +1,5 @@
-// Builds the shipped directory files (index.tdb, telcod.tdb, t1.tdb … t7.tdb) from the
-// UTF-8 sources in data/src. See data/src/README.md for the source formats.
+// Builds the shipped directory files (index.tdb, telcod.tdb, t1.tdb … t7.tdb, vazcolor.tdb)
+// from the UTF-8 sources in data/src. See data/src/README.md for the source formats.
 //
 //   tarvel-gendata [SOURCE_DIR [OUTPUT_DIR]]
 //
@@ -53,6 +53,17 @@ const Target kTargets[] = {
     {"t5.txt", "t5.tdb", 3, 5, false},
     {"t6.txt", "t6.tdb", 3, 5, false},
     {"t7.txt", "t7.tdb", 3, 5, false},
+};
+
+// Lists whose items are written out as they stand, one a source line (see buildList).
+struct ListTarget
+{
+    const char *source;
+    const char *output;
+};
+
+const ListTarget kListTargets[] = {
+    {"vazcolor.txt", "vazcolor.tdb"},
 };
 
 struct Entry
@@ -465,6 +476,72 @@ std::optional<QByteArray> build(const QString &sourceDir, const Target &target)
     return out;
 }
 
+// A list source holds one item a line, kept exactly: the program matches these texts
+// whole, so nothing is trimmed or rewritten. A line wrapped in double quotes keeps the
+// blanks at its end, which editors tend to strip from a bare line; the item is then
+// written quoted so that no reader can lose them.
+std::optional<QByteArray> buildList(const QString &sourceDir, const ListTarget &target)
+{
+    const QString path = QDir(sourceDir).filePath(QString::fromLatin1(target.source));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        complain(path, 0, QStringLiteral("cannot open"));
+        return std::nullopt;
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QStringList items;
+    QHash<QString, int> lineOfItem;
+    bool ok = true;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int lineNo = i + 1;
+        QString item = lines[i];
+        if (item.endsWith(u'\r'))
+            item.chop(1);
+        if (item.trimmed().isEmpty() || item.startsWith(u'#'))
+            continue;
+        if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'))
+            item = item.mid(1, item.size() - 2);
+        QString fault;
+        if (item.isEmpty() || item.front().isSpace())
+            fault = QStringLiteral("an item must not be empty or begin with a blank");
+        else if (item.contains(u',') || item.contains(u'"') || item.contains(u'\t'))
+            fault = QStringLiteral("a comma, a double quote or a tab would split the item");
+        else if (!item.contains(u'-'))
+            fault = QStringLiteral("an item needs a \"-\" before its code");
+        else if (lineOfItem.contains(item))
+            fault = QStringLiteral("already on line %1").arg(lineOfItem.value(item));
+        bool encodable = true;
+        tarvel::data::toCp1251(item, &encodable);
+        if (fault.isEmpty() && !encodable)
+            fault = QStringLiteral("a letter Windows-1251 lacks");
+        if (!fault.isEmpty()) {
+            complain(path, lineNo, fault);
+            ok = false;
+            continue;
+        }
+        lineOfItem.insert(item, lineNo);
+        items << item;
+    }
+    if (!ok)
+        return std::nullopt;
+    if (items.isEmpty()) {
+        complain(path, 0, QStringLiteral("no entries"));
+        return std::nullopt;
+    }
+    tarvel::lists::sortEntries(items);
+    QByteArray out;
+    for (const QString &item : std::as_const(items)) {
+        const bool quote = item.back().isSpace();
+        if (quote)
+            out += '"';
+        out += tarvel::data::toCp1251(item);
+        if (quote)
+            out += '"';
+        out += "\r\n";
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -483,6 +560,13 @@ int main(int argc, char **argv)
     bool ok = true;
     for (const Target &target : kTargets) {
         auto bytes = build(sourceDir, target);
+        if (!bytes)
+            ok = false;
+        else
+            results.append({QString::fromLatin1(target.output), *bytes});
+    }
+    for (const ListTarget &target : kListTargets) {
+        auto bytes = buildList(sourceDir, target);
         if (!bytes)
             ok = false;
         else

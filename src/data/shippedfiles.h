@@ -13,6 +13,7 @@ namespace tarvel::data {
 namespace names {
 inline constexpr char16_t postalCodes[] = u"\\index.tdb";
 inline constexpr char16_t localityCodes[] = u"\\telcod.tdb";
+inline constexpr char16_t paintColours[] = u"\\vazcolor.tdb";
 // Intra-regional codes, one file per oblast number 1 … 7.
 inline constexpr const char16_t *oblastCodes[] = {u"\\t1.tdb", u"\\t2.tdb", u"\\t3.tdb", u"\\t4.tdb",
                                                   u"\\t5.tdb", u"\\t6.tdb", u"\\t7.tdb"};

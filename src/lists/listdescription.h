@@ -99,6 +99,7 @@ struct Preview
     Place secondPicture{};
     bool whitePictures = false;            // white boxes instead of dark blue ones
     const char16_t *placeholder = nullptr;  // the picture Picture1 shows at opening
+    QString (*chosenPlaceholder)() = nullptr;  // or a function naming it at every load
     // `Label1` as an explanation box: navy text on white, single border.
     Place text{};
     // `Label1` as a colour sample: white at opening, single border, centred yellow

@@ -351,7 +351,7 @@ void ShippedData::regeneratingGivesTheSameBytes()
     gen.start(QStringLiteral(TARVEL_BINARY_DIR "/tarvel-gendata"), {kDataDir + QStringLiteral("/src"), out.path()});
     QVERIFY(gen.waitForFinished(60000));
     QVERIFY2(gen.exitStatus() == QProcess::NormalExit && gen.exitCode() == 0, gen.readAllStandardError().constData());
-    QStringList names = {QStringLiteral("index.tdb"), QStringLiteral("telcod.tdb")};
+    QStringList names = {QStringLiteral("index.tdb"), QStringLiteral("telcod.tdb"), QStringLiteral("vazcolor.tdb")};
     for (int n = 1; n <= 7; ++n)
         names << QStringLiteral("t%1.tdb").arg(n);
     QStringList expected = names;

@@ -74,6 +74,7 @@ ClothingSizeWindow::ClothingSizeWindow(QWidget *owner, int size)
                                 shell::programFont(shell::FontFace::Arial, 9.75, true));
     setTabOrder(previous, ok);
     connect(ok, &QPushButton::clicked, this, &ClothingSizeWindow::writeResult);
+    setEnterButton(ok);
 }
 
 void ClothingSizeWindow::load()

@@ -18,7 +18,7 @@
 namespace tarvel::converters {
 
 namespace {
-const QColor disabledText{128, 128, 128};
+constexpr int resultTopTwips = 1080;
 }
 
 UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &family)
@@ -28,11 +28,14 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
                      shell::colors::inputBlue);
 
     const QFont unitFont = shell::programFont(shell::FontFace::MsSansSerif, 12, true);
-    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, shell::colors::cyan, shell::colors::darkBlue,
-                  Qt::AlignRight | Qt::AlignTop);
+    // The unit names reach down to the result line, so a long name has room for a second
+    // line (in a smaller size where it needs one).
+    const int unitLineHeight = std::max(resultTopTwips - 720, placesOf(family).m3HeightTwips);
+    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, resultTopTwips - 720), unitFont,
+                  shell::colors::cyan, shell::colors::darkBlue, Qt::AlignRight | Qt::AlignTop);
     addLabel(QStringLiteral("Label1"), QStringLiteral(">>>"), tw(2520, 720, 735, 255), unitFont, shell::colors::cyan,
              shell::colors::darkBlue, Qt::AlignHCenter | Qt::AlignTop);
-    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, placesOf(family).m3HeightTwips), unitFont, shell::colors::cyan,
+    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, unitLineHeight), unitFont, shell::colors::cyan,
                   shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
 
     // The arrow stands over the ">>>" it shares its place with.
@@ -42,8 +45,9 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     image1->setPixmap(arrowPicture(image1->size(), ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue));
     image1->raise();
 
-    m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, 1080, 5295, 375), shell::programFont(shell::FontFace::MsSansSerif, 9.75, true),
-                  shell::colors::yellow, shell::colors::darkBlue);
+    m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, resultTopTwips, 5295, 375),
+                  shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
+                  shell::colors::darkBlue);
 
     const QFont boxFont = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
     for (int i = 0; i < family.units.size(); ++i) {
@@ -59,8 +63,6 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
             shell::setColors(box, shell::colors::black, shell::colors::teal);
         QPalette p = box->palette();
         p.setColor(QPalette::Base, shell::colors::white); // the tick square stays white on both row colours
-        p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
-        p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
         box->setPalette(p);
         const int unit = i + 1;
         connect(box, &QCheckBox::clicked, this, [this, unit](bool ticked) { unitClicked(unit, ticked); });
@@ -70,6 +72,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     QPushButton *command1 = addButton(QStringLiteral("Command1"), QStringLiteral("Перевод "),
                                       tw(240, placesOf(family).buttonTopTwips, 5295, 495), shell::programFont(shell::FontFace::Arial, 9.75, true));
     connect(command1, &QPushButton::clicked, this, &UnitConverterWindow::convertAmount);
+    setEnterButton(command1);
 
     timer1 = new QTimer(this);
     timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,11 +1,28 @@
 #include "converters/widgets/wrapcheckbox.h"
 
+#include "shell/widgets/legibility.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 namespace tarvel::converters {
 
 WrapCheckBox::WrapCheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent) {}
+
+QRect WrapCheckBox::indicatorRect() const
+{
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect ind = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    return QRect(QPoint(ind.left() + 2, (height() - ind.height()) / 2), ind.size());
+}
+
+shell::ShownText WrapCheckBox::shownText() const
+{
+    const int textLeft = indicatorRect().right() + 5;
+    return shell::fitText(text(), font(), QRect(textLeft, 0, width() - textLeft - 2, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, true, shell::smallestCaptionPointSize);
+}
 
 void WrapCheckBox::paintEvent(QPaintEvent *)
 {
@@ -14,27 +31,20 @@ void WrapCheckBox::paintEvent(QPaintEvent *)
     initStyleOption(&opt);
 
     QStyleOptionButton indicator = opt;
-    const QRect ind = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
-    indicator.rect = QRect(QPoint(ind.left() + 2, (height() - ind.height()) / 2), ind.size());
+    indicator.rect = indicatorRect();
     p.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
 
-    const int textLeft = indicator.rect.right() + 5;
-    const QRect textRect(textLeft, 0, width() - textLeft - 2, height());
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-    if (!isEnabled()) {
-        // Greyed-out captions are etched, so they stay legible on the teal rows too.
-        p.setPen(Qt::white);
-        p.drawText(textRect.translated(1, 1), flags, text());
-    }
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(textRect, flags, text());
+    const shell::ShownText shown = shownText();
+    const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
+    // A greyed-out caption fades towards its row, but stays readable on every row colour.
+    p.setPen(isEnabled() ? text : shell::greyedOut(text, palette().color(QPalette::Window)));
+    shell::drawShownText(p, shown);
 
     if (hasFocus()) {
+        // Around the whole box: a two-line caption leaves no room for a frame of its own.
         QStyleOptionFocusRect fr;
         fr.initFrom(this);
-        fr.rect = p.boundingRect(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text())
-                      .adjusted(-1, 0, 1, 0)
-                      .intersected(rect());
+        fr.backgroundColor = palette().color(QPalette::Window);
         p.drawPrimitive(QStyle::PE_FrameFocusRect, fr);
     }
 }

@@ -69,6 +69,8 @@ void ListControl::setEntries(QStringList entries)
         plain = std::move(entries);
         model->setStringList(plain);
     }
+    // A new fill is read from its first entry, whatever was scrolled to before.
+    view->scrollToTop();
     if (model->rowCount() == 0)
         edit->clear();
 }
@@ -78,6 +80,7 @@ void ListControl::clear()
     sortedData = {};
     plain.clear();
     model->setStringList({});
+    view->scrollToTop();
     edit->clear();
 }
 
@@ -136,8 +139,10 @@ void ListControl::takeChosen()
     if (jumping)
         return;
     const QModelIndex i = view->currentIndex();
-    if (i.isValid())
-        edit->setText(i.data().toString());
+    if (!i.isValid())
+        return;
+    edit->setText(i.data().toString());
+    emit chosen();
 }
 
 } // namespace tarvel::lists

@@ -35,6 +35,11 @@ public:
     QLineEdit *editLine() const { return edit; }
     QListView *listView() const { return view; }
 
+signals:
+    // The user chose an entry with the mouse or the arrow keys (not by typing, which
+    // only jumps to an entry); its text is now in the edit line.
+    void chosen();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -116,7 +116,9 @@ void ListWindow::load()
 {
     if (d.chosenCaption)
         setWindowTitle(d.chosenCaption());
-    if (picture1 && d.preview.placeholder)
+    if (picture1 && d.preview.chosenPlaceholder)
+        pictures->load(picture1, d.preview.chosenPlaceholder(), true);
+    else if (picture1 && d.preview.placeholder)
         pictures->load(picture1, text(d.preview.placeholder), true);
     // The key presses are queued: they reach the list once it has been filled, whatever
     // the window does during its load.

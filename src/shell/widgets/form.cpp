@@ -1,10 +1,12 @@
 #include "shell/widgets/form.h"
 
+#include "shell/widgets/fittinglabel.h"
 #include "shell/widgets/wrapbutton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace tarvel::shell {
 
@@ -50,7 +52,7 @@ QPushButton *Form::addButton(const QString &name, const QString &caption, const 
 QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &geometry, const QFont &font,
                        const QColor &textColor, const QColor &background, Qt::Alignment align)
 {
-    auto *l = new QLabel(text, this);
+    auto *l = new FittingLabel(text, this);
     l->setObjectName(name);
     l->setGeometry(geometry);
     l->setFont(font);
@@ -71,13 +73,31 @@ QLineEdit *Form::addLineEdit(const QString &name, const QRect &geometry, const Q
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
-    // The program's windows close only through their title bar: Esc and Enter stay
-    // with the control that has the focus.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
+    // Keys reach the window when the control with the focus has no use for them.
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QDialog::keyPressEvent(event);
         return;
     }
-    QDialog::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        // As the close box: the window's own closing work runs after exec() returns.
+        event->accept();
+        reject();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // Never QDialog's default button: no window closes just because Enter was pressed.
+        event->accept();
+        QAbstractButton *target = qobject_cast<QPushButton *>(focusWidget());
+        if (!target)
+            target = enterButton;
+        if (target && target->isVisible() && target->isEnabled())
+            target->click();
+        return;
+    }
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }
 
 void openModal(std::unique_ptr<Form> first)

@@ -8,7 +8,9 @@
 
 #include "shell/widgets/look.h"
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -50,10 +52,15 @@ protected:
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
     QLineEdit *addLineEdit(const QString &name, const QRect &geometry, const QFont &font, const QColor &textColor);
 
+    // The button Enter presses wherever the focus is (unless it is on another push
+    // button, which Enter then presses). Without one, Enter does nothing.
+    void setEnterButton(QAbstractButton *button) { enterButton = button; }
+
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::unique_ptr<Form> successor;
+    QPointer<QAbstractButton> enterButton;
 };
 
 // Opens the window modally, then every window that replaces it in turn.

@@ -1,5 +1,7 @@
 #include "shell/widgets/look.h"
 
+#include "shell/widgets/programstyle.h"
+
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
@@ -111,6 +113,7 @@ void paintDarkBlue(QWidget *w)
 
 void applyWindowLook(QWidget *window, bool ownPointer)
 {
+    useProgramStyle();
     paintDarkBlue(window);
     window->setWindowIcon(programIcon());
     if (ownPointer)

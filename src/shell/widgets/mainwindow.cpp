@@ -1,6 +1,8 @@
 #include "shell/widgets/mainwindow.h"
 
+#include "shell/widgets/fittinglabel.h"
 #include "shell/widgets/form.h"
+#include "shell/widgets/programstyle.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/messagebox.h"
 #include "shell/widgets/wrapbutton.h"
@@ -95,6 +97,7 @@ MainWindow::MainWindow(const shell::CommandTable &table, QWidget *parent)
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     current() = this;
+    useProgramStyle();
     setObjectName(QStringLiteral("Форма1"));
     setWindowTitle(QStringLiteral("Тарвел"));
     setWindowIcon(programIcon());
@@ -120,7 +123,7 @@ MainWindow::MainWindow(const shell::CommandTable &table, QWidget *parent)
         QColor color;
     } lineLayout[3] = {{u"M1", 960, 9.75, colors::red}, {u"M2", 1320, 8.25, colors::lightRed}, {u"M3", 1680, 8.25, colors::lightRed}};
     for (int i = 0; i < 3; ++i) {
-        auto *l = new QLabel(client);
+        auto *l = new FittingLabel(client);
         l->setObjectName(QString::fromUtf16(lineLayout[i].name));
         l->setGeometry(twipsRect(this, 240, lineLayout[i].top, 6855, 255));
         l->setFont(programFont(FontFace::MsSansSerif, lineLayout[i].size, true));

@@ -1,16 +1,21 @@
 #pragma once
 // A push button whose caption wraps onto further lines inside the button, as the long
-// captions of the program's buttons do. text() keeps the caption exactly as given.
+// captions of the program's buttons do, and is drawn a little smaller where even that
+// does not fit. text() keeps the caption exactly as given.
+
+#include "shell/widgets/textfit.h"
 
 #include <QPushButton>
 
 namespace tarvel::shell {
 
-class WrapButton : public QPushButton
+class WrapButton : public QPushButton, public ShowsText
 {
     Q_OBJECT
 public:
     explicit WrapButton(const QString &caption, QWidget *parent = nullptr);
+
+    ShownText shownText() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -294,7 +294,8 @@ void TestUnitConverterWindow::controlPlacement_data()
     const QColor darkBlue(0, 0, 64), black(0, 0, 0);
 
     QTest::newRow("length T1") << "Command1" << "T1" << "" << 240 << 240 << 5295 << 375 << 12.0 << false << inputBlue;
-    QTest::newRow("length M2") << "Command1" << "M2" << "" << 240 << 720 << 2175 << 255 << 12.0 << true << cyan;
+    // The unit names reach down to the result line, where a long name takes two lines.
+    QTest::newRow("length M2") << "Command1" << "M2" << "" << 240 << 720 << 2175 << 360 << 12.0 << true << cyan;
     QTest::newRow("length Label1") << "Command1" << "Label1" << ">>>" << 2520 << 720 << 735 << 255 << 12.0 << true
                                    << cyan;
     QTest::newRow("length Image1") << "Command1" << "Image1" << "" << 2520 << 720 << 705 << 375 << 0.0 << false << any;
@@ -306,7 +307,7 @@ void TestUnitConverterWindow::controlPlacement_data()
                                    << darkBlue;
     QTest::newRow("length Check9") << "Command1" << "Check9" << "Фут foot (ft)" << 2880 << 1560 << 2655 << 375 << 8.25
                                    << true << darkBlue;
-    QTest::newRow("area M3") << "Command2" << "M3" << "" << 3360 << 720 << 2175 << 255 << 12.0 << true << cyan;
+    QTest::newRow("area M3") << "Command2" << "M3" << "" << 3360 << 720 << 2175 << 360 << 12.0 << true << cyan;
     QTest::newRow("area Check1") << "Command2" << "Check1" << "Десятина" << 240 << 2640 << 2655 << 375 << 8.25 << true
                                  << black;
     QTest::newRow("volume Check17") << "Command3" << "Check17" << "Литр (куб. дециметр)" << 2880 << 2640 << 2655 << 375

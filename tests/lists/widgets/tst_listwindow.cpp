@@ -7,8 +7,11 @@
 #include <QListView>
 #include <QPushButton>
 #include <QElapsedTimer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace tarvel;
 using namespace tarvel::lists;
@@ -51,6 +54,11 @@ public:
                      {"Рождество - 7 января", "Новый год - 1 января", "День защитника - 23 февраля"});
     }
     using ReferenceListWindow::fill;
+    void setTwins(QStringList first, QStringList second)
+    {
+        useTwinLists(std::move(first), std::move(second));
+        fill();
+    }
 };
 
 const char kPostal[] = "Тула-300000\r\nМосква-101000\r\nабакан 655000\r\nГорно-Алтайск-649000\r\nМосква-101000\r\n";
@@ -282,12 +290,61 @@ private slots:
     }
 
     void escapeDoesNotCloseTheWindow()
+
+    void escapeClosesTheWindow()
     {
         TwinListWindow w(true);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::keyClick(&w, Qt::Key_Escape);
-        QVERIFY(w.isVisible());
+        w.list()->setFocus();
+        QTest::keyClick(w.list()->editLine(), Qt::Key_Escape);
+        QVERIFY(!w.isVisible());
+    }
+
+    void refilledListStartsAtItsTop_data()
+    {
+        QTest::addColumn<bool>("fromFile");
+        QTest::newRow("data file") << true;
+        QTest::newRow("stored lists") << false;
+    }
+
+    // After a sort the user sees the first entries of the new order, not whatever
+    // stood at the old scroll position.
+    void refilledListStartsAtItsTop()
+    {
+        QFETCH(bool, fromFile);
+        QTemporaryDir dir;
+        QStringList names, codesFirst;
+        for (int i = 0; i < 400; ++i) {
+            names << QStringLiteral("Пункт %1-%2").arg(i, 3, 10, QChar(u'0')).arg(99999 - i);
+            codesFirst << QStringLiteral("%1-Пункт %2").arg(99999 - i).arg(i, 3, 10, QChar(u'0'));
+        }
+        testing::writeCp1251File(dir.path(), "long.tdb", names.join(QStringLiteral("\r\n")));
+        testing::DataFolderOverride folder(dir.path());
+
+        std::unique_ptr<ReferenceListWindow> w;
+        if (fromFile) {
+            w = std::make_unique<FileListWindow>(QStringLiteral("\\long.tdb"), SwapRule::LastHyphen, false);
+            QVERIFY(static_cast<FileListWindow *>(w.get())->fill());
+        } else {
+            auto twins = std::make_unique<TwinListWindow>(true);
+            twins->setTwins(names, codesFirst);
+            w = std::move(twins);
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QListView *view = w->list()->listView();
+        testing::typeText(w->list()->editLine(), QStringLiteral("Пункт 200"));
+        QVERIFY(view->verticalScrollBar()->value() > 0);
+
+        w->sortButton()->click();
+        QCOMPARE(w->list()->entry(0), QStringLiteral("99600-Пункт 399"));
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QCOMPARE(view->indexAt(QPoint(2, 2)).row(), 0);
+
+        w->sortButton()->click();
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        QCOMPARE(view->indexAt(QPoint(2, 2)).data().toString(), QStringLiteral("Пункт 000-99999"));
     }
 };
 

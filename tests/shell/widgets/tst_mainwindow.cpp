@@ -249,9 +249,6 @@ private slots:
 
     void everyItemHasExactlyOneCommand()
     {
-        // The items whose windows are still to be built, in one place: each leaves this
-        // list in the change that adds its command row.
-        const QStringList notYetBuilt = {"Command2", "Комманда4", "vh", "rs", "UPZN", "S1", "S2"};
         testing::ProgramWindow w;
         QStringList items;
         for (QPushButton *b : w.findChildren<QPushButton *>())
@@ -266,12 +263,9 @@ private slots:
         // Every row names an item the window has.
         QCOMPARE(qsizetype(programCommands().commands.size()), connected.size());
         for (const QString &item : items) {
-            const qsizetype expected = notYetBuilt.contains(item) ? 0 : 1;
-            QVERIFY2(connected.count(item) == expected,
+            QVERIFY2(connected.count(item) == 1,
                      qPrintable(QStringLiteral("%1 is connected %2 times").arg(item).arg(connected.count(item))));
         }
-        for (const QString &item : notYetBuilt)
-            QVERIFY2(items.contains(item), qPrintable(item));
         // Window names are unique.
         QStringList windows;
         for (const shell::WindowRow &row : programCommands().windows) {

@@ -1,0 +1,35 @@
+#pragma once
+// The About window: name and version over a picture, the notice and message tickers,
+// and three buttons that hand the developer's addresses to the desktop.
+
+#include "shell/abouttickers.h"
+#include "shell/widgets/form.h"
+
+class QLabel;
+class QTimer;
+
+namespace tarvel::shell {
+
+class AboutWindow : public Form
+{
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget *owner);
+
+    // The timers' handlers: one step of each ticker.
+    void tickNotice();
+    void tickMessage();
+
+protected:
+    void load() override;
+
+private:
+    QLabel *l3 = nullptr;
+    QLabel *l4 = nullptr;
+    QTimer *timer2 = nullptr;
+    QTimer *timer3 = nullptr;
+    about::NoticeTicker notice;
+    about::MessageTicker message;
+};
+
+} // namespace tarvel::shell

@@ -1,0 +1,26 @@
+#pragma once
+// The program's widget style: the platform's, except that a control with the keyboard
+// focus always shows it with a clear frame. Many styles draw the frame only once the
+// user has pressed Tab, which leaves the focus invisible when a window opens with it on
+// a button.
+
+#include <QProxyStyle>
+
+namespace tarvel::shell {
+
+class ProgramStyle : public QProxyStyle
+{
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+};
+
+// Makes ProgramStyle the application's style, once; every window calls it.
+void useProgramStyle();
+
+} // namespace tarvel::shell

@@ -1,0 +1,94 @@
+#include "data/datafolder.h"
+#include "shell/help.h"
+#include "shell/widgets/desktop.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace tarvel;
+using namespace tarvel::shell;
+
+class TestHelpCommand : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The program's data folder as the build lays it out beside the executable.
+    void initTestCase() { data::setFolder(QStringLiteral(TARVEL_BINARY_DIR)); }
+    void shipped();
+    void outcomes_data();
+    void outcomes();
+};
+
+void TestHelpCommand::shipped()
+{
+    // The compiled help and its HTML copy lie in the data folder, and every link of the
+    // HTML copy leads to a page that is there.
+    const QString chm = data::dataPath(help::compiledHelpName());
+    QFile f(chm);
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(chm));
+    QCOMPARE(f.read(4), QByteArray("ITSF"));
+    const QDir html(QFileInfo(data::dataPath(help::htmlHelpName())).absolutePath());
+    QVERIFY(html.exists("index.html"));
+    const QStringList pages = html.entryList({"*.html"});
+    QVERIFY(pages.size() > 40);
+    const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)\""));
+    for (const QString &page : pages) {
+        QFile p(html.filePath(page));
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(p.readAll());
+        QVERIFY2(text.contains("charset=utf-8"), qPrintable(page));
+        for (const auto &m : link.globalMatch(text))
+            QVERIFY2(html.exists(m.captured(1)), qPrintable(page + " -> " + m.captured(1)));
+    }
+}
+
+void TestHelpCommand::outcomes_data()
+{
+    QTest::addColumn<bool>("viewer");   // the desktop opens compiled help
+    QTest::addColumn<bool>("browser");  // the desktop opens HTML pages
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<bool>("message");
+
+    QTest::newRow("compiled help viewer") << true << true << QStringList{"spravka.chm"} << false;
+    QTest::newRow("browser only") << false << true << QStringList{"spravka.chm", "index.html"} << false;
+    QTest::newRow("nothing opens it") << false << false << QStringList{"spravka.chm", "index.html"} << true;
+}
+
+void TestHelpCommand::outcomes()
+{
+    QFETCH(bool, viewer);
+    QFETCH(bool, browser);
+    QFETCH(QStringList, offered);
+    QFETCH(bool, message);
+
+    QStringList asked;
+    QList<QUrl> urls;
+    DesktopOverride desktop([&](const QUrl &url) {
+        asked << url.fileName();
+        urls << url;
+        return url.fileName().endsWith(".chm") ? viewer : browser;
+    });
+    testing::MessageCatcher messages;
+    testing::ProgramWindow main;
+    main.show();
+    main.menuAction(QStringLiteral("S1"))->trigger();
+    QCOMPARE(asked, offered);
+    for (const QUrl &url : urls) {
+        QVERIFY(url.isLocalFile());
+        QVERIFY2(QFileInfo(url.toLocalFile()).isFile(), qPrintable(url.toString()));
+    }
+    if (message) {
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].contains(QDir::toNativeSeparators(data::dataPath("\\spravka.chm"))),
+                 qPrintable(messages.messages[0]));
+    } else {
+        QVERIFY(messages.messages.isEmpty());
+    }
+}
+
+QTEST_MAIN(TestHelpCommand)
+#include "tst_help_command.moc"

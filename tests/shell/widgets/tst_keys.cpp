@@ -1,0 +1,137 @@
+// The keys a desktop user reaches for: Enter presses a window's main button where it
+// has one, Esc closes a secondary window; in the main window's input field both keep
+// doing nothing (tested with the main window).
+
+#include "shell/widgets/mainwindow.h"
+#include "testutil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+using namespace tarvel;
+using namespace tarvel::shell;
+using namespace tarvel::testing;
+
+class KeysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void enterInAmountFieldConverts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("units");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("Return") << int(Qt::Key_Return) << QStringList{"Верста", "Сажень"} << "1000" << none;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QStringList{"Сажень", "Аршин"} << "6" << none;
+        QTest::newRow("one unit chosen") << int(Qt::Key_Return) << QStringList{"Верста"} << ""
+                                         << QStringList{"Нужно выбрать две единицы измерения"};
+    }
+
+    void enterInAmountFieldConverts()
+    {
+        QFETCH(int, key);
+        QFETCH(QStringList, units);
+        QFETCH(QString, result);
+        QFETCH(QStringList, messages);
+        MessageCatcher caught;
+        ProgramWindow w;
+        w.show();
+        QString shown = QStringLiteral("<not opened>");
+        bool stillOpen = false;
+        whenModalOpens([&](QWidget *chooser) {
+            whenModalOpens([&](QWidget *converter) {
+                for (QCheckBox *box : converter->findChildren<QCheckBox *>())
+                    if (units.contains(box->text()))
+                        box->click();
+                auto *t1 = converter->findChild<QLineEdit *>(QStringLiteral("T1"));
+                t1->setFocus();
+                QTest::keyClicks(t1, QStringLiteral("2"));
+                QTest::keyClick(t1, Qt::Key(key));
+                shown = converter->findChild<QLabel *>(QStringLiteral("M1"))->text();
+                stillOpen = converter->isVisible();
+                converter->close();
+            });
+            chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        w.menuAction(QStringLiteral("kv"))->trigger();
+        QCOMPARE(shown, result);
+        QVERIFY(stillOpen);  // Enter converts; it does not close the window
+        QCOMPARE(caught.messages, messages);
+    }
+
+    void enterInClothingWindowPressesOk_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+
+    void enterInClothingWindowPressesOk()
+    {
+        QFETCH(int, key);
+        ProgramWindow w;
+        w.show();
+        w.setInputText(QStringLiteral("48"));
+        bool closedByEnter = false;
+        whenModalOpens([&](QWidget *sizes) {
+            // The second kind, chosen with the arrow key as a keyboard user would.
+            const bool active = QTest::qWaitForWindowActive(sizes);
+            QWidget *focused = QApplication::focusWidget();
+            if (active && focused && sizes->isAncestorOf(focused)) {
+                QTest::keyClick(focused, Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                closedByEnter = !sizes->isVisible();
+            }
+            sizes->close();
+        });
+        w.button(QStringLiteral("Command3"))->click();
+        QVERIFY(closedByEnter);
+        QCOMPARE(w.line(1), QStringLiteral("Европа 48"));
+        QCOMPARE(w.line(2), QStringLiteral("США 19,5"));
+        QCOMPARE(w.line(3), QStringLiteral("Великобритания 20; Международные размеры M 46-48, L 48-50"));
+    }
+
+    // Esc closes a list window the way its close box does: the main window's input
+    // field is emptied as the window goes.
+    void escapeClosesListWindowAsItsCloseBoxDoes()
+    {
+        MessageCatcher caught;
+        DataFolderOverride shipped(QStringLiteral(TARVEL_BINARY_DIR));
+        ProgramWindow w;
+        w.show();
+        w.setInputText(QStringLiteral("Моск"));
+        QString opened;
+        bool closedByEscape = false;
+        whenModalOpens([&](QWidget *list) {
+            opened = list->objectName();
+            // Checked after the window is closed, so a failure cannot leave it open.
+            const bool active = QTest::qWaitForWindowActive(list);
+            QWidget *focused = QApplication::focusWidget();
+            if (active && focused && list->isAncestorOf(focused)) {
+                QTest::keyClick(focused, Qt::Key_Escape);
+                closedByEscape = !list->isVisible();
+            }
+            list->close();
+        });
+        w.button(QStringLiteral("Command9"))->click();
+        QCOMPARE(opened, QStringLiteral("spisoktel"));
+        QVERIFY(closedByEscape);
+        QCOMPARE(w.inputText(), QString());
+        QVERIFY(w.isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(KeysTest)
+#include "tst_keys.moc"

@@ -1,0 +1,251 @@
+// The stored plate-code lists: sizes, the codes each group must hold, and agreement of
+// the two lists of every group entry by entry.
+
+#include "vehicles/platecodes.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace tarvel::vehicles;
+
+namespace {
+
+QStringList range(int from, int to, int width)
+{
+    QStringList out;
+    for (int n = from; n <= to; ++n)
+        out << QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0'));
+    return out;
+}
+
+} // namespace
+
+class TestPlateCodes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void groups_data();
+    void groups();
+    void twinsAgree_data();
+    void twinsAgree();
+    void codesOfEachGroup_data();
+    void codesOfEachGroup();
+    void storedTexts_data();
+    void storedTexts();
+    void diplomaticTrailingBlanks();
+    void outsideTheGroups();
+    void chosenGroup();
+};
+
+void TestPlateCodes::groups_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("entries");
+    QTest::newRow("1") << 1 << "Command1" << "Коды регионов Российской Федерации" << "\\nrf.gif" << 95;
+    QTest::newRow("2") << 2 << "Command2" << "Коды военных номеров Р. Ф." << "\\nvn.gif" << 33;
+    QTest::newRow("3") << 3 << "Command3" << "Коды дип. представительств и др. зарубежных организаций"
+                       << "\\ndp.jpg" << 176;
+    QTest::newRow("4") << 4 << "Command4" << "Коды регионов Беларусии" << "\\nbn.gif" << 7;
+    QTest::newRow("5") << 5 << "Command5" << "Коды регионов Украины" << "\\nun.gif" << 28;
+    QTest::newRow("6") << 6 << "Command6" << "Коды номеров высшего руководства Р. Ф. (федеральные номера)"
+                       << "\\nvr.jpg" << 8;
+}
+
+void TestPlateCodes::groups()
+{
+    QFETCH(int, group);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(QString, picture);
+    QFETCH(int, entries);
+    const PlateGroup *g = plateGroup(group);
+    QVERIFY(g);
+    QCOMPARE(g->number, group);
+    QCOMPARE(QString::fromLatin1(g->chooserButton), button);
+    QCOMPARE(QString::fromUtf16(g->listCaption), caption);
+    QCOMPARE(QString::fromUtf16(g->picture), picture);
+    const QStringList byCode = plateEntries(group, 0);
+    const QStringList byValue = plateEntries(group, 1);
+    QCOMPARE(byCode.size(), entries);
+    QCOMPARE(byValue.size(), entries);
+    QCOMPARE(QSet<QString>(byCode.cbegin(), byCode.cend()).size(), entries);
+    QCOMPARE(QSet<QString>(byValue.cbegin(), byValue.cend()).size(), entries);
+}
+
+void TestPlateCodes::twinsAgree_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("separator");      // between code and meaning, by code
+    QTest::addColumn<QString>("valueSeparator"); // between meaning and code, by meaning
+    QTest::addColumn<QStringList>("exceptions"); // codes whose twin is written otherwise
+    QTest::newRow("regions") << 1 << "-" << "-" << QStringList{"99"};
+    QTest::newRow("military") << 2 << "-" << "-" << QStringList{};
+    QTest::newRow("diplomatic") << 3 << "-" << "-" << QStringList{"516"};
+    QTest::newRow("Belarus") << 4 << "-" << "-" << QStringList{};
+    QTest::newRow("Ukraine") << 5 << "-" << "- " << QStringList{};
+}
+
+// The i-th by-meaning entry is the i-th by-code entry turned round; diplomatic meanings
+// lose their trailing blanks on the way.
+void TestPlateCodes::twinsAgree()
+{
+    QFETCH(int, group);
+    QFETCH(QString, separator);
+    QFETCH(QString, valueSeparator);
+    QFETCH(QStringList, exceptions);
+    const QStringList byCode = plateEntries(group, 0);
+    const QStringList byValue = plateEntries(group, 1);
+    QCOMPARE(byCode.size(), byValue.size());
+    int excepted = 0;
+    for (qsizetype i = 0; i < byCode.size(); ++i) {
+        // "65, 76" is one code; otherwise the code ends at the first dash.
+        const qsizetype at = byCode[i].startsWith(u"65, 76") ? 6 : byCode[i].indexOf(separator);
+        const QString code = byCode[i].left(at);
+        QString meaning = byCode[i].mid(at + separator.size());
+        while (group == 3 && meaning.endsWith(u' '))
+            meaning.chop(1);
+        if (exceptions.contains(code)) {
+            ++excepted;
+            QVERIFY2(byValue[i] != meaning + valueSeparator + code, qPrintable(byValue[i]));
+            continue;
+        }
+        QCOMPARE(byValue[i], meaning + valueSeparator + code);
+    }
+    QCOMPARE(excepted, exceptions.size());
+}
+
+void TestPlateCodes::codesOfEachGroup_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QStringList>("codes");
+    QTest::newRow("regions: no 34, 91, 92, 93")
+        << 1 << range(1, 33, 2) + range(35, 90, 2) + range(94, 99, 2);
+    QTest::newRow("military") << 2
+                              << QStringList{"10", "11", "15", "19", "12", "14", "16", "17", "18", "20", "21",
+                                             "23", "25", "27", "29", "32", "34", "39", "43", "45", "50", "56",
+                                             "65, 76", "67", "77", "81", "82", "83", "87", "91", "92", "93", "94"};
+    QTest::newRow("diplomatic")
+        << 3
+        << range(1, 45, 3) + range(47, 58, 3) + range(60, 84, 3) + range(86, 91, 3) + range(93, 105, 3)
+               + range(107, 113, 3) + range(115, 118, 3) + QStringList{"120", "121"} + range(124, 129, 3)
+               + range(131, 159, 3) + QStringList{"499", "500"} + range(503, 512, 3) + range(514, 518, 3)
+               + range(520, 529, 3);
+    QTest::newRow("Belarus") << 4 << range(1, 7, 1);
+    QTest::newRow("Ukraine") << 5
+                             << QStringList{"АК", "АВ", "АС", "АЕ", "АН", "АМ", "АО", "АР", "АТ", "АІ",
+                                            "АА", "ВА", "ВВ", "ВС", "ВЕ", "ВН", "ВІ", "ВК", "ВМ", "ВО",
+                                            "АХ", "ВТ", "ВХ", "СА", "СВ", "СЕ", "СН", "ІІ"};
+}
+
+void TestPlateCodes::codesOfEachGroup()
+{
+    QFETCH(int, group);
+    QFETCH(QStringList, codes);
+    const QStringList byCode = plateEntries(group, 0);
+    QStringList got;
+    for (const QString &e : byCode)
+        got << (e.startsWith(u"65, 76") ? e.left(6) : e.left(e.indexOf(u'-')));
+    QCOMPARE(got, codes);
+    // The Ukrainian codes are Cyrillic capitals, never Latin look-alikes.
+    if (group == 5)
+        for (const QString &c : got)
+            for (QChar ch : c)
+                QVERIFY2(ch.unicode() >= 0x400 && ch.unicode() < 0x500, qPrintable(c));
+}
+
+void TestPlateCodes::storedTexts_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("sortFlag");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("first region") << 1 << 0 << "01-Республика Адыгея";
+    QTest::newRow("99 with a blank") << 1 << 0 << "99- город Москва";
+    QTest::newRow("99 by meaning") << 1 << 1 << "город Москва-99";
+    QTest::newRow("78") << 1 << 1 << "Санкт-Петербург-78";
+    QTest::newRow("98 misspelt") << 1 << 1 << "город Санкт-Питербург-98";
+    QTest::newRow("77") << 1 << 1 << "город Москва-77";
+    QTest::newRow("97") << 1 << 1 << "город Москва-97";
+    QTest::newRow("two codes") << 2 << 0 << "65, 76-Приволжско-уральский военный округ (ПУрВО)";
+    QTest::newRow("two codes by meaning") << 2 << 1 << "Приволжско-уральский военный округ (ПУрВО)-65, 76";
+    QTest::newRow("double blank") << 2 << 0 << "12-Пограничные войска Федеральной пограничной службы  РФ (ФПС РФ)";
+    QTest::newRow("first state") << 3 << 0 << "001-Соединенное Королевство Великобритания и Северная Ирландия ";
+    QTest::newRow("banks") << 3 << 0 << "117-Республика Кот-д-Ивуар  (банки, фирмы)";
+    QTest::newRow("old plates") << 3 << 0 << "139-Республика Грузия (старые номера)";
+    QTest::newRow("Georgia") << 3 << 0 << "158-Грузия";
+    QTest::newRow("first organisation") << 3 << 0 << "499-Комиссия Европейских Сообществ";
+    QTest::newRow("last organisation") << 3 << 0 << "529-Интеграционный Комитет Евразийского экономического сообщества";
+    QTest::newRow("Intersputnik by meaning") << 3 << 1 << "Международная организация космической связи-Интерспутник- 516";
+    QTest::newRow("Tunisia by meaning") << 3 << 1 << "Тунисская Республика-065";
+    QTest::newRow("Minsk") << 4 << 0 << "7-г. Минск обл. (старый код (серия): К, М)";
+    QTest::newRow("Latin series letters") << 5 << 0
+        << QString::fromUtf16(u"АТ-Иваново-Франковская (Івано-Франківська) обл. (стар. код региона и серия номера: 09; IB, IC (ИВ, СЯ))");
+    QTest::newRow("all-state by meaning") << 5 << 1 << "Общегосударственные (Загальнодержавна)- ІІ";
+    QTest::newRow("federal, Cyrillic letter last")
+        << 6 << 0 << "A***AО - Счетная Палата РФ";
+    QTest::newRow("federal, first by meaning")
+        << 6 << 1
+        << "Лица, подлежащие государственной охране (закон РФ О государственной охране), а также непосредственно ФСОA - ***AA";
+    QTest::newRow("federal, two blanks")
+        << 6 << 1
+        << "Администрация Президента РФ, Совет безопасности РФ, высшие представители основных религиозных "
+           "конфессий в РФ, ряд межгосударственных организаций СНГ, Представитель РФ в Европейском суде по "
+           "правам человека -  B***AA";
+}
+
+void TestPlateCodes::storedTexts()
+{
+    QFETCH(int, group);
+    QFETCH(int, sortFlag);
+    QFETCH(QString, entry);
+    QVERIFY2(plateEntries(group, sortFlag).contains(entry), qPrintable(entry));
+}
+
+void TestPlateCodes::diplomaticTrailingBlanks()
+{
+    const QStringList byCode = plateEntries(3, 0);
+    const QStringList byValue = plateEntries(3, 1);
+    const auto tunisia = std::find_if(byCode.cbegin(), byCode.cend(), [](const QString &e) { return e.startsWith(u"065-"); });
+    QVERIFY(tunisia != byCode.cend());
+    QCOMPARE(*tunisia, QStringLiteral("065-Тунисская Республика") + QString(20, u' '));
+    static const QRegularExpression blankBeforeCode(QStringLiteral(" -\\s?\\d{3}$"));
+    for (const QString &e : byValue) {
+        QVERIFY2(!blankBeforeCode.match(e).hasMatch(), qPrintable(e));
+        QVERIFY2(!e.endsWith(u' '), qPrintable(e));
+    }
+    // Organisations carry no trailing blanks.
+    for (const QString &e : byCode)
+        if (e.left(3) >= u"499")
+            QVERIFY2(!e.endsWith(u' '), qPrintable(e));
+}
+
+void TestPlateCodes::outsideTheGroups()
+{
+    QVERIFY(!plateGroup(0));
+    QVERIFY(!plateGroup(7));
+    QVERIFY(plateEntries(7, 0).isEmpty());
+    QCOMPARE(plateGroups().size(), std::size_t(6));
+}
+
+// The group picked last decides what the list shows; a number outside 1..6 changes nothing.
+void TestPlateCodes::chosenGroup()
+{
+    QCOMPARE(currentPlateGroup(), 1);
+    QCOMPARE(chosenPlatesByCode().first(), QStringLiteral("01-Республика Адыгея"));
+    setCurrentPlateGroup(4);
+    QCOMPARE(chosenPlateCaption(), QStringLiteral("Коды регионов Беларусии"));
+    QCOMPARE(chosenPlatePicture(), QStringLiteral("\\nbn.gif"));
+    QCOMPARE(chosenPlatesByValue(), plateEntries(4, 1));
+    setCurrentPlateGroup(0);
+    QCOMPARE(currentPlateGroup(), 4);
+    setCurrentPlateGroup(7);
+    QCOMPARE(currentPlateGroup(), 4);
+    QCOMPARE(chosenPlatesByCode(), plateEntries(4, 0));
+    setCurrentPlateGroup(1);
+}
+
+QTEST_APPLESS_MAIN(TestPlateCodes)
+#include "tst_platecodes.moc"

@@ -289,8 +289,6 @@ private slots:
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     }
 
-    void escapeDoesNotCloseTheWindow()
-
     void escapeClosesTheWindow()
     {
         TwinListWindow w(true);

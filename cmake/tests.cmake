@@ -39,6 +39,11 @@ foreach(sub ${SUBSYSTEMS})
   endforeach()
 endforeach()
 
+# The monkey run is shorter in the sanitizer build, which runs everything several times slower.
+if(TARVEL_SANITIZE AND TARGET shell_widgets_tst_monkey)
+  target_compile_definitions(shell_widgets_tst_monkey PRIVATE TARVEL_MONKEY_DEFAULT_ACTIONS=1500)
+endif()
+
 # The check of every window runs a second time with the screen scaled by two.
 if(TARGET shell_widgets_tst_everywindow)
   add_test(NAME shell_widgets_tst_everywindow_scale2 COMMAND shell_widgets_tst_everywindow)

@@ -7,6 +7,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 namespace tarvel::converters {
 
 const QuantityPair &quantityPair(int row)
@@ -19,7 +21,11 @@ const QuantityPair &quantityPair(int row)
         {u"мм рт. ст.", u"Па", false},
         {u"Градусы F", u"Градусы С", true},
     };
-    Q_ASSERT(row >= 1 && row <= quantityPairCount);
+    // Checked in every build: a wrong row must not read beside the table.
+    if (row < 1 || row > quantityPairCount) {
+        static const QuantityPair none{u"", u"", false};
+        return none;
+    }
     return pairs[row - 1];
 }
 
@@ -52,7 +58,8 @@ double apply(int button, double x)
 
 OtherConversion convertOther(int button, QStringView typed)
 {
-    Q_ASSERT(button >= 1 && button <= 2 * quantityPairCount);
+    if (button < 1 || button > 2 * quantityPairCount)
+        return {std::numeric_limits<double>::quiet_NaN(), QString(), QString(), false};
     const QuantityPair &pair = quantityPair((button + 1) / 2);
     const bool toLeft = button % 2 == 1;
 

@@ -43,7 +43,7 @@ QString fromCp1251(QByteArrayView bytes)
     return out;
 }
 
-QByteArray toCp1251(QStringView text, bool *ok)
+QByteArray toCp1251(QStringView text, bool *ok, char replacement)
 {
     if (ok)
         *ok = true;
@@ -69,7 +69,7 @@ QByteArray toCp1251(QStringView text, bool *ok)
         if (found >= 0) {
             out.append(char(0x80 + found));
         } else {
-            out.append('?');
+            out.append(replacement);
             if (ok)
                 *ok = false;
         }

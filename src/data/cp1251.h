@@ -13,7 +13,7 @@ char16_t cp1251ToUnicode(unsigned char byte);
 
 QString fromCp1251(QByteArrayView bytes);
 
-// Characters the code page lacks become '?' and clear *ok.
-QByteArray toCp1251(QStringView text, bool *ok = nullptr);
+// Characters the code page lacks become the replacement ('?' unless told) and clear *ok.
+QByteArray toCp1251(QStringView text, bool *ok = nullptr, char replacement = '?');
 
 } // namespace tarvel::data

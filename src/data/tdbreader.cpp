@@ -1,6 +1,7 @@
 #include "data/tdbreader.h"
 
 #include "data/datafolder.h"
+#include "data/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,18 @@ QString scanProblemText(const ScanResult &result)
         return QStringLiteral("Не удается прочитать файл данных %1.").arg(name);
     case ScanResult::UnterminatedQuote:
         return QStringLiteral("Файл данных %1 поврежден: в конце файла не закрыта кавычка.").arg(name);
+    case ScanResult::TooLarge:
+        return QStringLiteral("Файл данных %1 слишком велик (больше %2 МБ). Показано только его начало.")
+            .arg(name)
+            .arg(maxDataFileBytes / (1024 * 1024));
+    case ScanResult::TooManyItems:
+        return QStringLiteral("В файле данных %1 больше %2 записей. Показаны только первые %2.")
+            .arg(name)
+            .arg(maxDataFileItems);
+    case ScanResult::ItemTooLong:
+        return QStringLiteral("В файле данных %1 есть записи длиннее %2 знаков. Они показаны не полностью.")
+            .arg(name)
+            .arg(maxItemLength);
     }
     return {};
 }
@@ -71,38 +84,99 @@ bool ItemSplitter::next(QByteArrayView &item)
     return true;
 }
 
-struct DataFileContent::Impl
+bool looksLikeUtf8(QByteArrayView bytes)
 {
-    QFile file;
-    QByteArray fallback;
-};
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const auto *const end = p + bytes.size();
+    bool multiByte = false;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        // The lead byte fixes the length and the range of the second byte, which rules
+        // out overlong forms, surrogates and code points above U+10FFFF.
+        int length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (end - p < length || p[1] < low || p[1] > high)
+            return false;
+        for (int i = 2; i < length; ++i) {
+            if (p[i] < 0x80 || p[i] > 0xBF)
+                return false;
+        }
+        p += length;
+        multiByte = true;
+    }
+    return multiByte;
+}
 
-DataFileContent::DataFileContent(const QString &relativeName) : impl(std::make_unique<Impl>())
+QByteArray normalizedContent(QByteArray raw)
+{
+    const bool bom = raw.startsWith("\xEF\xBB\xBF");
+    if (bom)
+        raw.remove(0, 3);
+    if (!bom && !looksLikeUtf8(raw))
+        return raw;
+    // 0x98 is unassigned in the code page and reads back as U+FFFD, so a character
+    // outside it shows as a replacement mark, not as a '?' a user may have typed.
+    return toCp1251(QString::fromUtf8(raw), nullptr, '\x98');
+}
+
+DataFileContent::DataFileContent(const QString &relativeName)
 {
     res.path = data::dataPath(relativeName);
-    const QFileInfo info(res.path);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(res.path)) {
         res.status = ScanResult::Missing;
         return;
     }
-    impl->file.setFileName(res.path);
-    if (info.isDir() || !impl->file.open(QIODevice::ReadOnly)) {
+    QByteArray raw;
+    switch (data::readRegularFile(res.path, maxDataFileBytes, raw)) {
+    case data::FileRead::Whole:
+        break;
+    case data::FileRead::TooLarge:
+        res.status = ScanResult::TooLarge;
+        break;
+    case data::FileRead::NotRegular:
+    case data::FileRead::Unreadable:
         res.status = ScanResult::Unreadable;
         return;
     }
-    const qint64 size = impl->file.size();
-    if (size == 0)
-        return;
-    if (uchar *mapped = impl->file.map(0, size)) {
-        view = QByteArrayView(reinterpret_cast<const char *>(mapped), size);
-        return;
+    content = normalizedContent(std::move(raw));
+    view = content;
+    // Each item but the last ends in a separator byte, so only content this long can
+    // hold more items than allowed.
+    if (view.size() >= maxDataFileItems) {
+        ItemSplitter items(view);
+        qsizetype count = 0;
+        for (QByteArrayView item; items.next(item);) {
+            if (++count == maxDataFileItems) {
+                const qsizetype cut = items.consumed();
+                if (items.next(item)) {
+                    view = view.first(cut);
+                    res.note(ScanResult::TooManyItems);
+                }
+                break;
+            }
+        }
     }
-    impl->fallback = impl->file.readAll();
-    if (impl->file.error() != QFileDevice::NoError) {
-        res.status = ScanResult::Unreadable;
-        return;
-    }
-    view = impl->fallback;
 }
 
 DataFileContent::~DataFileContent() = default;

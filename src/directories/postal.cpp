@@ -110,7 +110,7 @@ PostalSearch searchPostalCode(const QString &typed)
     PostalSearch out;
     const data::DataFileContent file(postalFileName());
     out.scan = file.result();
-    if (!out.scan.ok())
+    if (!out.scan.readable())
         return out;
 
     bool encodable = true;
@@ -119,9 +119,9 @@ PostalSearch searchPostalCode(const QString &typed)
     // a '?' in the file instead. The file is still read to its end, for its problems.
     const PostalMatch found = encodable ? lastItemEndingIn(file.bytes(), needle) : PostalMatch{{}, hasOpenQuote(file.bytes())};
     if (found.unterminatedQuote)
-        out.scan.status = data::ScanResult::UnterminatedQuote;
+        out.scan.note(data::ScanResult::UnterminatedQuote);
     if (found.item)
-        out.match = data::fromCp1251(*found.item);
+        out.match = data::fromCp1251(data::cutItem(*found.item, out.scan));
     return out;
 }
 

@@ -82,6 +82,16 @@ long long decimalMagnitude(const std::string &number)
     return position + exponent;
 }
 
+// True when a decimal number (digits, ".", "e" and exponent) is at most
+// 1.79769313486232E+308, the largest double written with 15 significant digits.
+bool upToShownMaximum(const std::string &number)
+{
+    long double wide = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), wide);
+    Q_UNUSED(end);
+    return error == std::errc() && wide <= 1.79769313486232e308L;
+}
+
 } // namespace
 
 double leadingNumber(QStringView text)
@@ -146,8 +156,12 @@ double leadingNumber(QStringView text)
     double value = 0;
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (error == std::errc::result_out_of_range) {
-        // Too large reads as an infinity, too small as zero, as a double would hold them.
+        // Too large reads as an infinity, too small as zero, as a double would hold them;
+        // except the largest double as numberText shows it, rounded up in its 15th digit,
+        // which must read back as the number it came from.
         value = decimalMagnitude(s) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        if (std::isinf(value) && upToShownMaximum(s))
+            value = std::numeric_limits<double>::max();
     }
     Q_UNUSED(end);
     return negative ? -value : value;

@@ -22,6 +22,7 @@ private slots:
     void everyButtonNamesItsUnits_data();
     void everyButtonNamesItsUnits();
     void beyondDoubleRange();
+    void rowsAndButtonsOutsideTheTable();
 };
 
 void TestOtherQuantities::conversions_data()
@@ -100,6 +101,17 @@ void TestOtherQuantities::beyondDoubleRange()
 {
     QCOMPARE(numberText(convertOther(10, u"1e307").result), overflowText());
     QCOMPARE(numberText(convertOther(11, u"-1e400").result), overflowText());
+}
+
+void TestOtherQuantities::rowsAndButtonsOutsideTheTable()
+{
+    for (int row : {0, quantityPairCount + 1, -1})
+        QVERIFY(QStringView(quantityPair(row).leftCaption).isEmpty());
+    for (int button : {0, 2 * quantityPairCount + 1}) {
+        const OtherConversion c = convertOther(button, u"1");
+        QCOMPARE(numberText(c.result), overflowText());
+        QVERIFY(c.source.isEmpty() && c.target.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOtherQuantities)

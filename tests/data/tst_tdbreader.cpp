@@ -3,9 +3,12 @@
 #include "data/tdbreader.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace tarvel;
 using namespace tarvel::data;
@@ -135,6 +138,80 @@ private slots:
             QSKIP("running with rights that read any file");
         r = scanItems(QStringLiteral("\\locked.tdb"), [&](const QString &) { ++calls; });
         QCOMPARE(r.status, ScanResult::Unreadable);
+    }
+
+    // Whatever stands under a data file's name, a scan ends soon, hands over at most the
+    // allowed items, each within the allowed length, and says what was wrong.
+    void hostileFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QString>("first");
+
+        const QByteArray none;
+        QTest::newRow("named pipe") << "fifo" << none << int(ScanResult::Unreadable) << 0 << QString();
+        QTest::newRow("device") << "device" << none << int(ScanResult::Unreadable) << 0 << QString();
+        QTest::newRow("directory") << "dir" << none << int(ScanResult::Unreadable) << 0 << QString();
+        QTest::newRow("file at the size limit") << "file" << QByteArray(maxDataFileBytes, 'a') << int(ScanResult::ItemTooLong)
+                                                << 1 << QString(maxItemLength, u'a');
+        QTest::newRow("file beyond the size limit")
+            << "file" << QByteArray("a,") + QByteArray(maxDataFileBytes, '\n') << int(ScanResult::TooLarge)
+            << int(maxDataFileItems) << "a";
+        QTest::newRow("items at the count limit") << "file" << QByteArray(maxDataFileItems, ',')
+                                                  << int(ScanResult::Ok) << int(maxDataFileItems) << QString();
+        QTest::newRow("one item beyond the count limit")
+            << "file" << QByteArray(maxDataFileItems, ',') + "x" << int(ScanResult::TooManyItems)
+            << int(maxDataFileItems) << QString();
+        QTest::newRow("quote left open beyond the count limit")
+            << "file" << QByteArray(maxDataFileItems, ',') + "\"x" << int(ScanResult::TooManyItems)
+            << int(maxDataFileItems) << QString();
+        QTest::newRow("item at the length limit") << "file" << QByteArray(maxItemLength, 'b') + "\r\nc"
+                                                  << int(ScanResult::Ok) << 2 << QString(maxItemLength, u'b');
+        QTest::newRow("quoted item beyond the length limit")
+            << "file" << "\"" + QByteArray(maxItemLength + 1, 'b') + "\"\r\nc" << int(ScanResult::ItemTooLong) << 2
+            << QString(maxItemLength, u'b');
+        QTest::newRow("utf-8 with a byte-order mark")
+            << "file" << QByteArray("\xEF\xBB\xBFPerm-614000\r\n") << int(ScanResult::Ok) << 1 << "Perm-614000";
+        QTest::newRow("utf-8 without a mark") << "file" << QStringLiteral("Пермь-614000\r\nТула-300000").toUtf8()
+                                              << int(ScanResult::Ok) << 2 << "Пермь-614000";
+        QTest::newRow("utf-8 beyond the code page")
+            << "file" << QStringLiteral("Köln日-50667").toUtf8() << int(ScanResult::Ok) << 1 << "K\uFFFDln\uFFFD-50667";
+        QTest::newRow("windows-1251 stays windows-1251")
+            << "file" << toCp1251(u"Ёлкино-614000\r\nПермь") << int(ScanResult::Ok) << 2 << "Ёлкино-614000";
+    }
+
+    void hostileFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        QFETCH(int, items);
+        QFETCH(QString, first);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.tdb");
+        if (kind == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        else if (kind == "device")
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else if (kind == "dir")
+            QVERIFY(QDir(dir.path()).mkdir("x.tdb"));
+        else
+            writeBytes(path, content);
+        data::setFolder(dir.path());
+
+        QElapsedTimer clock;
+        clock.start();
+        QStringList seen;
+        const ScanResult r = scanItems(QStringLiteral("\\x.tdb"), [&](const QString &s) { seen << s; });
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(int(r.status), status);
+        QCOMPARE(seen.size(), items);
+        if (items > 0)
+            QCOMPARE(seen.first(), first);
+        if (!r.ok())
+            QVERIFY(scanProblemText(r).contains(QStringLiteral("x.tdb")));
     }
 
     void dataPathMapping_data()

@@ -201,14 +201,21 @@ void TestPostal::searchReadsTheFile()
 {
     QFETCH(QString, typed);
     QFETCH(QString, expected);
-    QTemporaryDir dir;
-    writeIndex(dir.path(), QStringLiteral("Пермь-614000\r\nКунгур-617470\r\n\"Пермь, Дзержинский р-н-614000\"\r\n"
-                                          "Странное-6140?0\r\n"));
-    data::setFolder(dir.path());
-    const PostalSearch result = searchPostalCode(typed);
-    data::setFolder(QString());
-    QVERIFY(result.scan.ok());
-    QCOMPARE(result.match.value_or(QStringLiteral("<none>")), expected);
+    const QString content = QStringLiteral("Пермь-614000\r\nКунгур-617470\r\n\"Пермь, Дзержинский р-н-614000\"\r\n"
+                                           "Странное-6140?0\r\n");
+    // The same answers from the file saved as UTF-8 by a text editor, with and without a mark.
+    for (const QByteArray &bytes : {toCp1251(content), content.toUtf8(), "\xEF\xBB\xBF" + content.toUtf8()}) {
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("index.tdb")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        data::setFolder(dir.path());
+        const PostalSearch result = searchPostalCode(typed);
+        data::setFolder(QString());
+        QVERIFY(result.scan.ok());
+        QCOMPARE(result.match.value_or(QStringLiteral("<none>")), expected);
+    }
 }
 
 void TestPostal::searchReportsFileProblems()
@@ -222,9 +229,16 @@ void TestPostal::searchReportsFileProblems()
     writeIndex(dir.path(), QStringLiteral("Пермь-614000\r\n\"Оса-618120\r\n"));
     const PostalSearch open = searchPostalCode(QStringLiteral("614000"));
     QCOMPARE(open.scan.status, ScanResult::UnterminatedQuote);
+
     QCOMPARE(open.match.value_or(QString()), QStringLiteral("Пермь-614000"));
     const PostalSearch openUnencodable = searchPostalCode(QStringLiteral("6140\u263A0"));
     QCOMPARE(openUnencodable.scan.status, ScanResult::UnterminatedQuote);
+
+    // A matching item far longer than any entry is cut before it reaches the result lines.
+    writeIndex(dir.path(), QString(100000, u'ж') + QStringLiteral("-614000\r\n"));
+    const PostalSearch longItem = searchPostalCode(QStringLiteral("614000"));
+    QCOMPARE(longItem.scan.status, ScanResult::ItemTooLong);
+    QCOMPARE(longItem.match, QString(maxItemLength, u'ж'));
     data::setFolder(QString());
 }
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -75,6 +76,10 @@ private slots:
         QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"0.0001e400")));
         QCOMPARE(tarvel::shell::leadingNumber(u"1000e-400"), 0.0);
         QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"1e99999999999999999999")));
+        // What is shown of the largest double reads back as it; one step beyond does not.
+        QCOMPARE(tarvel::shell::leadingNumber(u"1.79769313486232E+308"), std::numeric_limits<double>::max());
+        QCOMPARE(tarvel::shell::leadingNumber(u"-1.79769313486232E+308"), -std::numeric_limits<double>::max());
+        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"1.79769313486233E+308")));
     }
 
     // The C library's number format follows the user's locale once a Qt application
@@ -150,6 +155,36 @@ private slots:
         QCOMPARE(tarvel::shell::numberText(-inf), tarvel::shell::overflowText());
         QCOMPARE(tarvel::shell::numberText(std::nan("")), tarvel::shell::overflowText());
         QCOMPARE(tarvel::shell::numberText(tarvel::shell::leadingNumber(u"1e308") * 10), tarvel::shell::overflowText());
+    }
+
+    // What a result line shows, typed in again, is the same number to the digits shown.
+    void numberTextReadsBack_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::newRow("largest") << std::numeric_limits<double>::max();
+        QTest::newRow("largest, negative") << -std::numeric_limits<double>::max();
+        QTest::newRow("smallest normal") << std::numeric_limits<double>::min();
+        QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("a third") << 1.0 / 3.0;
+        QTest::newRow("beyond 15 digits") << 123456789012345678.0;
+        QTest::newRow("tiny, negative") << -2.5e-300;
+        QTest::newRow("rounded up in the 15th digit") << 0.0001001224517821105;
+        QTest::newRow("zero") << 0.0;
+    }
+
+    void numberTextReadsBack()
+    {
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale::c());
+        const QString shown = tarvel::shell::numberText(value);
+        const double read = tarvel::shell::leadingNumber(shown);
+        QVERIFY2(std::isfinite(read), qPrintable(shown));
+        // Half a unit in the 15th digit, plus the rounding of the binary value read.
+        const double ulp = value == 0 ? 0
+                                      : std::max(std::ldexp(1.0, std::ilogb(value) - 52),
+                                                 std::numeric_limits<double>::denorm_min());
+        QVERIFY2(std::fabs(read - value) <= std::fabs(value) * 5e-15 + 2 * ulp, qPrintable(shown));
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     }
 
     void prefixOf()

@@ -1,8 +1,10 @@
 #include "data/widgets/picture.h"
 
 #include "data/datafolder.h"
+#include "data/regularfile.h"
 #include "shell/widgets/messagebox.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,6 +13,25 @@
 
 namespace tarvel::data {
 
+QImage decodePicture(QByteArrayView bytes)
+{
+    // A decoder shows what it got of a file cut short; a cut file is still a broken one.
+    const bool jpeg = bytes.startsWith("\xFF\xD8");
+    const bool gif = bytes.startsWith("GIF8");
+    if (jpeg && bytes.lastIndexOf("\xFF\xD9") < 2)
+        return {};
+    if (gif && !bytes.endsWith(';'))
+        return {};
+    if (!jpeg && !gif)
+        return {};
+    QByteArray copy = bytes.toByteArray();
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, jpeg ? "jpeg" : "gif");
+    reader.setAllocationLimit(maxPictureMegabytes);
+    return reader.read();
+}
+
 PictureStatus loadPicture(QLabel *box, const QString &relativeName, bool autoSize)
 {
     if (relativeName.isEmpty()) {
@@ -18,13 +39,13 @@ PictureStatus loadPicture(QLabel *box, const QString &relativeName, bool autoSiz
         return PictureStatus::Blanked;
     }
     const QString path = data::dataPath(relativeName);
-    if (!QFileInfo(path).isFile()) {
+    if (!QFileInfo::exists(path)) {
         box->setPixmap(QPixmap());
         return PictureStatus::Missing;
     }
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.read();
+    QByteArray bytes;
+    const data::FileRead read = data::readRegularFile(path, maxPictureFileBytes, bytes);
+    const QImage image = read == data::FileRead::Whole ? decodePicture(bytes) : QImage();
     if (image.isNull()) {
         box->setPixmap(QPixmap());
         return PictureStatus::NotAPicture;

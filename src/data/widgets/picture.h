@@ -1,6 +1,8 @@
 #pragma once
 // Loading the program's GIF and JPEG pictures into picture boxes.
 
+#include <QByteArrayView>
+#include <QImage>
 #include <QSet>
 #include <QString>
 
@@ -10,6 +12,15 @@ class QWidget;
 namespace tarvel::data {
 
 enum class PictureStatus { Shown, Blanked, Missing, NotAPicture };
+
+// Bounds on a picture, whatever its file claims: the program's pictures are flags,
+// plates and symbols of some tens of kilobytes and a few hundred pixels a side.
+inline constexpr qint64 maxPictureFileBytes = 8 * 1024 * 1024;
+inline constexpr int maxPictureMegabytes = 32;  // decoded, about 2,900 x 2,900 pixels
+
+// The picture a GIF or JPEG file's bytes hold, or a null image: not a picture, cut short
+// (a JPEG without its end marker, a GIF without its trailer), or larger than allowed.
+QImage decodePicture(QByteArrayView bytes);
 
 // Loads the picture at the fixed name (such as "\IWS\17.JPG") into the box, replacing
 // what it showed; an empty name blanks the box. A box with autoSize takes the size of

@@ -1,5 +1,7 @@
 #include "lists/widgets/listcontrol.h"
 
+#include "data/tdbreader.h"
+
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -54,6 +56,12 @@ void ListControl::resizeEvent(QResizeEvent *)
 
 void ListControl::setEntries(QStringList entries)
 {
+    // A row is laid out whole on every paint: an entry far longer than any real one is
+    // cut, wherever it came from.
+    for (QString &e : entries) {
+        if (e.size() > data::maxItemLength)
+            e.truncate(data::maxItemLength);
+    }
     if (sorted) {
         sortedData = sortedEntries(std::move(entries));
         model->setStringList(sortedData.texts);

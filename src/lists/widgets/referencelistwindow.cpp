@@ -89,11 +89,26 @@ void ReferenceListWindow::resetSortFlag()
 
 void ReferenceListWindow::replayInput(const QString &text)
 {
-    QLineEdit *target = combo->editLine();
-    for (const QChar c : text) {
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, QString(c)));
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c)));
+    // One key event carries the whole text: the edit line takes it in at once and the list
+    // jumps once, where a key per character re-laid the line and searched the list again
+    // for every character typed so far. What the edit line would refuse as typing
+    // (control characters) is left out, as it would be key by key.
+    QString typed;
+    typed.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isPrint() || c.category() == QChar::Other_PrivateUse) {
+            typed += c;
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            typed += c;
+            typed += text[++i];
+        }
     }
+    if (typed.isEmpty())
+        return;
+    QLineEdit *target = combo->editLine();
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, typed));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
 }
 
 } // namespace tarvel::lists

@@ -202,15 +202,18 @@ void MainWindow::setInputText(const QString &text)
     t1->setText(text);
 }
 
+// Lines are numbered 1 to 3; the check holds in every build, a wrong number is ignored.
 QString MainWindow::line(int n) const
 {
-    Q_ASSERT(n >= 1 && n <= 3);
+    if (n < 1 || n > 3)
+        return {};
     return lines[n - 1]->text();
 }
 
 void MainWindow::setLine(int n, const QString &text)
 {
-    Q_ASSERT(n >= 1 && n <= 3);
+    if (n < 1 || n > 3)
+        return;
     lines[n - 1]->setText(text);
 }
 
@@ -222,6 +225,8 @@ void MainWindow::clearLines()
 
 void MainWindow::showLineNow(int n, const QString &text)
 {
+    if (n < 1 || n > 3)
+        return;
     setLine(n, text);
     lines[n - 1]->repaint();
 }

@@ -3,12 +3,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace tarvel;
 using namespace tarvel::data;
@@ -84,35 +87,66 @@ private slots:
 
     void badPictures_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("create");
         QTest::addColumn<int>("status");
 
-        QTest::newRow("missing") << QByteArray() << false << int(PictureStatus::Missing);
-        QTest::newRow("text, not a picture") << QByteArray("not a picture") << true << int(PictureStatus::NotAPicture);
-        QTest::newRow("truncated jpeg") << QByteArray::fromHex("ffd8ffe000104a464946") << true
-                                        << int(PictureStatus::NotAPicture);
-        QTest::newRow("empty file") << QByteArray() << true << int(PictureStatus::NotAPicture);
+        QByteArray jpeg;
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            QImage img(64, 64, QImage::Format_RGB32);
+            img.fill(Qt::blue);
+            QVERIFY(img.save(&buffer, "jpg"));
+        }
+        QByteArray noise(4096, '\0');
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 7919 + 13) % 251);
+        // A header that claims 65535 x 65535 pixels in front of a tiny image.
+        const QByteArray hugeGif = QByteArray::fromHex("474946383961ffffffff800000" "00ff0000ffffff"
+                                                       "2c00000000ffffffff00" "0203848f5900" "3b");
+
+        const int notAPicture = int(PictureStatus::NotAPicture);
+        QTest::newRow("missing") << "none" << QByteArray() << int(PictureStatus::Missing);
+        QTest::newRow("text, not a picture") << "file" << QByteArray("not a picture") << notAPicture;
+        QTest::newRow("jpeg header only") << "file" << QByteArray::fromHex("ffd8ffe000104a464946") << notAPicture;
+        QTest::newRow("jpeg cut in the middle") << "file" << jpeg.left(jpeg.size() / 2) << notAPicture;
+        QTest::newRow("gif claiming a gigantic image") << "file" << hugeGif << notAPicture;
+        QTest::newRow("random bytes") << "file" << noise << notAPicture;
+        QTest::newRow("empty file") << "file" << QByteArray() << notAPicture;
+        QTest::newRow("directory") << "dir" << QByteArray() << notAPicture;
+        QTest::newRow("named pipe") << "fifo" << QByteArray() << notAPicture;
     }
 
     void badPictures()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
-        QFETCH(bool, create);
         QFETCH(int, status);
         QTemporaryDir dir;
         writeImage(dir.filePath("good.jpg"), QSize(4, 4), "jpg");
-        if (create) {
-            QFile f(dir.filePath("bad.jpg"));
+        const QString path = dir.filePath("bad.jpg");
+        if (kind == "file") {
+            QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
+        } else if (kind == "dir") {
+            QVERIFY(QDir(dir.path()).mkdir("bad.jpg"));
+        } else if (kind == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         }
         testing::DataFolderOverride folder(dir.path());
         QLabel box;
         loadPicture(&box, QStringLiteral("\\good.jpg"));
+        QElapsedTimer clock;
+        clock.start();
         QCOMPARE(int(loadPicture(&box, QStringLiteral("\\bad.jpg"))), status);
+        QVERIFY(clock.elapsed() < 2000);
         QVERIFY(box.pixmap().isNull());  // no stale picture left behind
-        QVERIFY(pictureProblemText(PictureStatus(status), QStringLiteral("\\bad.jpg")).contains(QStringLiteral("bad.jpg")));
+        const QString text = pictureProblemText(PictureStatus(status), QStringLiteral("\\bad.jpg"));
+        QVERIFY(text.contains(QStringLiteral("bad.jpg")));
+        if (kind != "none")
+            QVERIFY(!text.contains(QStringLiteral("Переустановите")));
     }
 
     void reporterReportsEachFileOnce()

@@ -1,3 +1,4 @@
+#include "data/tdbreader.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/referencelistwindow.h"
 #include "testutil.h"
@@ -5,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +76,14 @@ private slots:
         c.setEntries({"Тула", "москва", "Абакан", "Москва", "ёж", "Елец"});
         QCOMPARE(c.entries(), (QStringList{"Абакан", "Елец", "ёж", "Москва", "москва", "Тула"}));
         QCOMPARE(c.objectName(), QStringLiteral("Combo1"));
+    }
+
+    void listControlCutsOverlongEntries()
+    {
+        ListControl c;
+        c.setEntries({QString(1000000, u'ж'), QStringLiteral("а")});
+        QCOMPARE(c.entry(1), QString(data::maxItemLength, u'ж'));
+        QCOMPARE(c.entry(0), QStringLiteral("а"));
     }
 
     void listControlUnsortedKeepsOrder()
@@ -260,6 +270,23 @@ private slots:
         w.replayInput(QStringLiteral("Горно"));
         QTRY_COMPARE(w.list()->text(), QStringLiteral("Горно"));
         QCOMPARE(w.list()->currentRow(), qsizetype(1));
+    }
+
+    // Replay costs as much as the text is long: 30,000 characters once took 82 s.
+    void longInputReplaysAtOnce()
+    {
+        QTemporaryDir dir;
+        testing::writeCp1251File(dir.path(), "index.tdb", QString::fromUtf8(kPostal));
+        testing::DataFolderOverride folder(dir.path());
+        FileListWindow w(QStringLiteral("\\index.tdb"), SwapRule::FixedWidth, false);
+        w.fill();
+        w.show();
+        const QString typed = QStringLiteral("Горно") + QString(30000, u'ж') + u'\t';
+        QElapsedTimer clock;
+        clock.start();
+        w.replayInput(typed);
+        QTRY_COMPARE(w.list()->text(), typed.chopped(1));  // the tab is no typing
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void escapeClosesTheWindow()

@@ -315,6 +315,14 @@ private slots:
         for (int n = 1; n <= 3; ++n)
             QVERIFY(w.line(n).isEmpty());
         QCOMPARE(MainWindow::instance(), &w);
+        // A line number outside 1..3 reads nothing and writes nowhere, in every build.
+        for (int n : {0, 4, -1}) {
+            w.setLine(n, QStringLiteral("x"));
+            w.showLineNow(n, QStringLiteral("x"));
+            QVERIFY(w.line(n).isEmpty());
+        }
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY(w.line(n).isEmpty());
     }
 };
 

@@ -1,0 +1,31 @@
+#!/bin/sh
+# Runs every fuzz target of a build made with -DTARVEL_FUZZ=ON (see README).
+#   sh scripts/fuzz.sh [seconds per target] [build folder]      default: 8 s, build-san
+#   FUZZ_RUNS=10000000 sh scripts/fuzz.sh 0 build-san           a fixed number of runs instead
+# The checked-in seeds in fuzz/corpus/<target> are only read; what the fuzzer adds goes
+# to <build>/fuzz-corpus/<target>, findings to <build>/fuzz-findings/. Prints the runs of
+# each target and fails on the first finding.
+set -e
+cd "$(dirname "$0")/.."
+seconds=${1:-8}
+build=${2:-build-san}
+[ -d "$build/fuzz" ] || { echo "no fuzz targets in $build/fuzz: configure with -DTARVEL_FUZZ=ON" >&2; exit 1; }
+mkdir -p "$build/fuzz-findings"
+status=0
+for bin in "$build"/fuzz/tarvel-fuzz-*; do
+  name=${bin##*/tarvel-fuzz-}
+  work="$build/fuzz-corpus/$name"
+  mkdir -p "$work"
+  if [ -n "$FUZZ_RUNS" ]; then limit="-runs=$FUZZ_RUNS"; else limit="-max_total_time=$seconds"; fi
+  log="$build/fuzz-findings/$name.log"
+  if QT_QPA_PLATFORM=offscreen "$bin" $limit -max_len=65536 -rss_limit_mb=1024 -timeout=10 -print_final_stats=1 \
+       -artifact_prefix="$build/fuzz-findings/$name-" "$work" "fuzz/corpus/$name" >"$log" 2>&1; then
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
+    echo "fuzz $name: $runs runs, no finding"
+  else
+    echo "fuzz $name: FINDING, see $log"
+    tail -n 30 "$log"
+    status=1
+  fi
+done
+exit $status

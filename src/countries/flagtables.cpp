@@ -375,11 +375,8 @@ struct FlagPreview
 
 QString pictureOf(std::span<const lists::PreviewRow> rows, QStringView text)
 {
-    for (const lists::PreviewRow &row : rows) {
-        if (text == QStringView(row.key))
-            return QString::fromUtf16(row.picture);
-    }
-    return {};
+    const lists::PreviewRow *row = lists::findPreviewRow(rows, text);
+    return row ? QString::fromUtf16(row->picture) : QString();
 }
 
 } // namespace

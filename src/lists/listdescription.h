@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <span>
 
@@ -86,6 +87,16 @@ struct PreviewRow
     const char16_t *text = nullptr;           // into the explanation box; null empties it
     int colour = -1;                          // 0xRRGGBB into the colour sample; -1: none
 };
+
+// The row whose key equals the text, or null: the one lookup of every preview table.
+inline const PreviewRow *findPreviewRow(std::span<const PreviewRow> rows, QStringView text)
+{
+    for (const PreviewRow &row : rows) {
+        if (text == QStringView(row.key))
+            return &row;
+    }
+    return nullptr;
+}
 
 // The 150 ms preview: a tick that finds the edit line's text among the keys shows that
 // row; a text that is no key leaves everything as it is. A picture that cannot be

@@ -56,9 +56,7 @@ std::span<const ListDescription> listWindows()
 std::vector<shell::WindowRow> windowRows()
 {
     std::vector<shell::WindowRow> rows = lists::windowRows(kLists);
-    rows.push_back({QStringLiteral("Form14"), [](QWidget *owner, const std::optional<QString> &) {
-                        return std::unique_ptr<shell::Form>(std::make_unique<WindChillWindow>(owner));
-                    }});
+    rows.push_back(shell::windowOf<WindChillWindow>(QStringLiteral("Form14")));
     return rows;
 }
 

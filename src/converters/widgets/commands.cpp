@@ -23,10 +23,7 @@ std::span<const shell::CommandRow> commandRows()
 std::vector<shell::WindowRow> windowRows()
 {
     return {
-        {QStringLiteral("Form3"),
-         [](QWidget *owner, const std::optional<QString> &) -> std::unique_ptr<shell::Form> {
-             return std::make_unique<ChooserWindow>(owner);
-         }},
+        shell::windowOf<ChooserWindow>(QStringLiteral("Form3")),
         // The size comes checked from the command.
         {QStringLiteral("Form2"),
          [](QWidget *owner, const std::optional<QString> &size) -> std::unique_ptr<shell::Form> {

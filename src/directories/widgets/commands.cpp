@@ -104,9 +104,7 @@ std::span<const ListDescription> listWindows()
 std::vector<shell::WindowRow> windowRows()
 {
     std::vector<shell::WindowRow> rows = lists::windowRows(kLists);
-    rows.push_back({QStringLiteral("Form16"), [](QWidget *owner, const std::optional<QString> &) {
-                        return std::unique_ptr<shell::Form>(std::make_unique<OblastChooser>(owner));
-                    }});
+    rows.push_back(shell::windowOf<OblastChooser>(QStringLiteral("Form16")));
     return rows;
 }
 

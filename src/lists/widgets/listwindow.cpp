@@ -2,6 +2,7 @@
 
 #include "data/widgets/picture.h"
 #include "lists/widgets/listcontrol.h"
+#include "shell/texts.h"
 #include "shell/widgets/mainwindow.h"
 
 #include <QApplication>
@@ -17,10 +18,7 @@ namespace {
 
 constexpr int kPreviewMs = 150;
 
-QString text(const char16_t *s)
-{
-    return s ? QString::fromUtf16(s) : QString();
-}
+using shell::text;
 
 } // namespace
 
@@ -163,13 +161,8 @@ void ListWindow::toggleSort()
 void ListWindow::previewTick()
 {
     if (d.preview.rows) {
-        const QString current = list()->text();
-        for (const PreviewRow &row : d.preview.rows()) {
-            if (current == QStringView(row.key)) {
-                showPreview(row);
-                break;
-            }
-        }
+        if (const PreviewRow *row = findPreviewRow(d.preview.rows(), list()->text()))
+            showPreview(*row);
     }
     // Only pure black means "no sample colour"; checked on every tick, match or not.
     if (sample)

@@ -40,9 +40,7 @@ std::span<const CommandRow> commandRows()
 
 std::vector<WindowRow> windowRows()
 {
-    return {{QStringLiteral("About"), [](QWidget *owner, const std::optional<QString> &) -> std::unique_ptr<Form> {
-                 return std::make_unique<AboutWindow>(owner);
-             }}};
+    return {windowOf<AboutWindow>(QStringLiteral("About"))};
 }
 
 } // namespace tarvel::shell

@@ -40,6 +40,15 @@ struct WindowRow
     WindowMaker make;
 };
 
+// The row of a window that needs nothing but its owner to be built.
+template <class Window>
+WindowRow windowOf(const QString &name)
+{
+    return {name, [](QWidget *owner, const std::optional<QString> &) -> std::unique_ptr<Form> {
+                return std::make_unique<Window>(owner);
+            }};
+}
+
 struct CommandTable
 {
     std::vector<CommandRow> commands;

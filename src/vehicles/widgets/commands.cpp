@@ -82,9 +82,7 @@ std::span<const shell::CommandRow> commandRows()
 std::vector<shell::WindowRow> windowRows()
 {
     std::vector<shell::WindowRow> rows = lists::windowRows(kLists);
-    rows.push_back({QStringLiteral("region"), [](QWidget *owner, const std::optional<QString> &) {
-                        return std::unique_ptr<shell::Form>(std::make_unique<RegionChooser>(owner));
-                    }});
+    rows.push_back(shell::windowOf<RegionChooser>(QStringLiteral("region")));
     rows.push_back({QStringLiteral("Form19"), [](QWidget *owner, const std::optional<QString> &) {
                         return std::unique_ptr<shell::Form>(std::make_unique<PlateListWindow>(owner, kPlateList));
                     }});

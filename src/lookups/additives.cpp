@@ -1,6 +1,7 @@
 #include "lookups/additives.h"
 
 #include "shell/numbers.h"
+#include "shell/texts.h"
 
 #include <algorithm>
 
@@ -161,11 +162,6 @@ const AdditiveGroup kGroups[] = {
     {900, 999, u"Группа - пеногасители"},
 };
 
-QString textOf(const char16_t *s)
-{
-    return s ? QString::fromUtf16(s) : QString();
-}
-
 } // namespace
 
 std::span<const Additive> additiveTable()
@@ -199,13 +195,13 @@ shell::Answer additiveLookup(const QString &input)
     }
     QString hazard, name, group;
     if (const Additive *entry = findAdditive(v)) {
-        hazard = textOf(entry->hazard);
-        name = textOf(entry->name);
-        group = textOf(entry->ownGroup);
+        hazard = text(entry->hazard);
+        name = text(entry->name);
+        group = text(entry->ownGroup);
     }
     for (const AdditiveGroup &g : kGroups)
         if (g.from <= v && v <= g.to)
-            group = textOf(g.text);
+            group = text(g.text);
     a.lines = {hazard.isEmpty() ? notFoundText() : hazard, name, group};
     return a;
 }

@@ -6,6 +6,7 @@
 #include "shell/widgets/messagebox.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,22 @@
 namespace tarvel::testing {
 
 ProgramWindow::ProgramWindow() : shell::MainWindow(programCommands()) {}
+
+namespace {
+constexpr const char *kSchemes[] = {"file", "http", "https", "mailto"};
+}
+
+UrlSink::UrlSink()
+{
+    for (const char *scheme : kSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+}
+
+UrlSink::~UrlSink()
+{
+    for (const char *scheme : kSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
 
 MessageCatcher::MessageCatcher()
 {

@@ -3,7 +3,10 @@
 
 #include "shell/widgets/mainwindow.h"
 
+#include <QList>
+#include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -42,6 +45,19 @@ private:
 
 // The main window as the program builds it: every subsystem's commands connected and
 // windows known.
+// Swallows the files and addresses the program hands to the desktop while it lives,
+// keeping them for a look.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    UrlSink();
+    ~UrlSink() override;
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
 class ProgramWindow : public shell::MainWindow
 {
 public:

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -308,25 +307,6 @@ void saveShot(QWidget *window, const QString &name)
 
 namespace {
 
-// Swallows addresses the program hands to the desktop while the walk runs.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public:
-    UrlSink()
-    {
-        for (const char *scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~UrlSink() override
-    {
-        for (const char *scheme : {"file", "http", "https", "mailto"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-public slots:
-    void open(const QUrl &) {}
-};
-
 struct Walk
 {
     QStringList path;       // first: a command of the main window; then button names
@@ -482,4 +462,3 @@ QStringList visitEveryWindow(MainWindow &w, const std::function<void(QWidget *)>
 
 } // namespace tarvel::testing
 
-#include "windowcheck.moc"

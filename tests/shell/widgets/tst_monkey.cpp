@@ -7,13 +7,13 @@
 #include "data/datafolder.h"
 #include "program.h"
 #include "shell/widgets/mainwindow.h"
+#include "testutil.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -75,17 +75,6 @@ void copyTree(const QString &from, const QString &to, const QString &skip)
         QFile::copy(path, to + u'/' + rel);
     }
 }
-
-// Addresses and the help file go nowhere during the run.
-class UrlSink : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-
-public:
-    QList<QUrl> opened;
-};
 
 class Monkey
 {
@@ -337,9 +326,8 @@ private slots:
                 previous(type, context, message);
         });
 
-        UrlSink urls;
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls, "open");
+        // Addresses and the help file go nowhere during the run.
+        testing::UrlSink urls;
 
         MainWindow main(programCommands());
         main.show();
@@ -375,8 +363,6 @@ private slots:
             done << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
         std::printf("actions: %s; last: %s\n", qPrintable(done.join(QStringLiteral(", "))),
                     qPrintable(monkey.lastAction));
-        for (const char *scheme : {"http", "https", "mailto", "file"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         data::setFolder(QString());
 
         QVERIFY2(monkey.failure.isEmpty(), qPrintable(monkey.failure));

@@ -38,7 +38,7 @@ OtherConversion convertOther(int button, QStringView typed)
     const QuantityPair &pair = quantityPair((button + 1) / 2);
     const bool toLeft = button % 2 == 1;
 
-    Amount amount{shell::leadingNumber(typed), false};
+    Amount amount{shell::amountNumber(typed), false};
     if (!pair.temperature)
         amount = readAmount(typed);
 

@@ -112,7 +112,7 @@ QString twoUnitsNeededMessage()
 
 Amount readAmount(QStringView typed)
 {
-    const double x = shell::leadingNumber(typed);
+    const double x = shell::amountNumber(typed);
     if (x == 0)
         return {1, true};
     return {x, false};

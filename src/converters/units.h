@@ -29,8 +29,9 @@ const UnitFamily &weightUnits(); // Form7, kilograms
 // What the convert button says while fewer than two units are chosen.
 QString twoUnitsNeededMessage();
 
-// An amount of 0 (nothing typed, no number, or a typed zero) converts one unit and
-// puts "1" back into the field, so the user sees what was converted.
+// The typed amount, with "," or "." before its fraction (shell::amountNumber). An
+// amount of 0 (nothing typed, no number, or a typed zero) converts one unit and puts
+// "1" back into the field, so the user sees what was converted.
 struct Amount
 {
     double value;

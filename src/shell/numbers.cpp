@@ -96,9 +96,8 @@ bool upToShownMaximum(const std::string &number)
     return error == std::errc() && wide <= 1.79769313486232e308L;
 }
 
-} // namespace
-
-double leadingNumber(QStringView text)
+// The leading-number reading; commaIsPoint lets "," stand for the decimal point too.
+double readNumber(QStringView text, bool commaIsPoint)
 {
     Cursor cur(text);
     if (cur.peek() == u'&') {
@@ -129,7 +128,7 @@ double leadingNumber(QStringView text)
         if (c >= u'0' && c <= u'9') {
             s += char(c.unicode());
             anyDigit = true;
-        } else if (c == u'.' && !point) {
+        } else if ((c == u'.' || (commaIsPoint && c == u',')) && !point) {
             s += '.';
             point = true;
         } else {
@@ -169,6 +168,18 @@ double leadingNumber(QStringView text)
     }
     Q_UNUSED(end);
     return negative ? -value : value;
+}
+
+} // namespace
+
+double leadingNumber(QStringView text)
+{
+    return readNumber(text, false);
+}
+
+double amountNumber(QStringView text)
+{
+    return readNumber(text, true);
 }
 
 bool isShowable(double value)

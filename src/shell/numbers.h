@@ -13,6 +13,12 @@ namespace tarvel::shell {
 // that cannot continue the number. Too large a number reads as an infinity.
 double leadingNumber(QStringView text);
 
+// An amount typed into a converter: read as leadingNumber() reads a number, except
+// that a comma separates the fraction as well as ".", so "1,5" and "1.5" are both one
+// and a half. A result shown with the Russian decimal comma reads back as itself.
+// Only one separator counts: "1,2.3" reads 1.2.
+double amountNumber(QStringView text);
+
 // A result as the user reads it: at most 15 significant digits, the user's decimal
 // separator, no group separators, exponent form ("1E-05", "9,37382827146607E-07",
 // "1E+15") below 1E-04 and from 1E+15 on. A value beyond the range of a double

@@ -70,8 +70,12 @@ void TestOtherQuantities::conversions_data()
                              << "32" << false;
     QTest::newRow("0F") << 12 << "0"
                         << "-17,7777777777778" << false;
-    QTest::newRow("comma ends number") << 1 << "2,5"
-                                       << "8,38" << false;
+    QTest::newRow("decimal comma") << 1 << "2,5"
+                                   << "10,475" << false;
+    QTest::newRow("decimal point") << 1 << "2.5"
+                                   << "10,475" << false;
+    QTest::newRow("temperature with comma") << 12 << "-0,4"
+                                            << "-18" << false;
 }
 
 void TestOtherQuantities::conversions()

@@ -237,8 +237,15 @@ void TestUnitConversion::amountReading_data()
     QTest::newRow("zero") << "0" << 1.0 << true;
     QTest::newRow("zero point zero") << "0.0" << 1.0 << true;
     QTest::newRow("blanks only") << "   " << 1.0 << true;
-    QTest::newRow("comma ends the number") << "1,5" << 1.0 << false;
+    QTest::newRow("decimal comma") << "1,5" << 1.5 << false;
     QTest::newRow("decimal point") << "1.5" << 1.5 << false;
+    QTest::newRow("negative with comma") << "-0,25" << -0.25 << false;
+    QTest::newRow("leading comma") << ",5" << 0.5 << false;
+    QTest::newRow("second separator ends") << "1,2.3" << 1.2 << false;
+    QTest::newRow("comma after point ends") << "1.2,3" << 1.2 << false;
+    QTest::newRow("zero with comma") << "0,0" << 1.0 << true;
+    QTest::newRow("lone comma") << "," << 1.0 << true;
+    QTest::newRow("comma and exponent") << "2,5e2" << 250.0 << false;
     QTest::newRow("negative") << "-3" << -3.0 << false;
     QTest::newRow("blanks inside") << "1 500" << 1500.0 << false;
     QTest::newRow("trailing letters") << "12abc" << 12.0 << false;

@@ -11,6 +11,18 @@
 using namespace tarvel;
 using namespace tarvel::shell;
 
+namespace {
+
+// Within half a unit in the 15th digit, plus the rounding of the binary value read.
+bool sameToTheDigitsShown(double read, double value)
+{
+    const double ulp =
+        value == 0 ? 0 : std::max(std::ldexp(1.0, std::ilogb(value) - 52), std::numeric_limits<double>::denorm_min());
+    return std::fabs(read - value) <= std::fabs(value) * 5e-15 + 2 * ulp;
+}
+
+} // namespace
+
 class TestNumbers : public QObject
 {
     Q_OBJECT
@@ -63,6 +75,46 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, expected);
         QCOMPARE(tarvel::shell::leadingNumber(text), expected);
+    }
+
+    // An amount reads as a leading number, with one difference: "," stands for the
+    // decimal point as well as ".".
+    void amountNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+
+        QTest::newRow("comma") << "1,5" << 1.5;
+        QTest::newRow("point") << "1.5" << 1.5;
+        QTest::newRow("negative comma") << "-0,25" << -0.25;
+        QTest::newRow("leading comma") << ",5" << 0.5;
+        QTest::newRow("lone comma") << "," << 0.0;
+        QTest::newRow("comma then point ends") << "1,2.3" << 1.2;
+        QTest::newRow("point then comma ends") << "1.2,3" << 1.2;
+        QTest::newRow("two commas end") << "1,2,3" << 1.2;
+        QTest::newRow("blank after comma") << "1, 5" << 1.5;
+        QTest::newRow("comma and exponent") << "1,5E3" << 1500.0;
+        QTest::newRow("comma in exponent ends") << "1E2,5" << 100.0;
+        QTest::newRow("stops at letter") << "2,5кг" << 2.5;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("word") << "abc" << 0.0;
+        QTest::newRow("blank inside") << "1 500" << 1500.0;
+        QTest::newRow("hex") << "&H1F" << 31.0;
+        QTest::newRow("hex stops at comma") << "&H1,5" << 1.0;
+    }
+
+    void amountNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(tarvel::shell::amountNumber(text), expected);
+    }
+
+    // Outside amounts the comma still ends a number.
+    void commaEndsOnlyLeadingNumbers()
+    {
+        QCOMPARE(tarvel::shell::leadingNumber(u"2,75"), 2.0);
+        QCOMPARE(tarvel::shell::amountNumber(u"2,75"), 2.75);
     }
 
     void leadingNumberOverflowIsInfinite()
@@ -179,12 +231,21 @@ private slots:
         const QString shown = tarvel::shell::numberText(value);
         const double read = tarvel::shell::leadingNumber(shown);
         QVERIFY2(std::isfinite(read), qPrintable(shown));
-        // Half a unit in the 15th digit, plus the rounding of the binary value read.
-        const double ulp =
-            value == 0 ? 0
-                       : std::max(std::ldexp(1.0, std::ilogb(value) - 52), std::numeric_limits<double>::denorm_min());
-        QVERIFY2(std::fabs(read - value) <= std::fabs(value) * 5e-15 + 2 * ulp, qPrintable(shown));
+        QVERIFY2(sameToTheDigitsShown(read, value), qPrintable(shown));
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
+
+    // A result shown with the Russian decimal comma, typed into a converter again, is the
+    // same amount to the digits shown.
+    void amountReadsBackInTheRussianSetting_data() { numberTextReadsBack_data(); }
+
+    void amountReadsBackInTheRussianSetting()
+    {
+        QFETCH(double, value);
+        const QString shown = tarvel::shell::numberText(value);
+        const double read = tarvel::shell::amountNumber(shown);
+        QVERIFY2(std::isfinite(read), qPrintable(shown));
+        QVERIFY2(sameToTheDigitsShown(read, value), qPrintable(shown));
     }
 
     void prefixOf()

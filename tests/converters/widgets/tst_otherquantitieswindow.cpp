@@ -220,6 +220,21 @@ void TestOtherQuantitiesWindow::otherQuantities_data()
                         << "Градусы F"
                         << "Градусы С"
                         << "0";
+    // A fraction after a comma or a full stop, a result typed back included.
+    for (const char *typed : {"1,5", "1.5"})
+        QTest::addRow("лс в квт %s", typed) << "Command4" << typed << "1,1032485"
+                                            << " Л. С."
+                                            << "кВт" << typed;
+    for (const char *typed : {"-0,4", "-0.4"})
+        QTest::addRow("F в C %s", typed) << "Command12" << typed << "-18"
+                                         << "Градусы F"
+                                         << "Градусы С" << typed;
+    QTest::newRow("result typed back") << "Command9"
+                                       << "101324,72"
+                                       << "760"
+                                       << "Па"
+                                       << "мм рт. ст."
+                                       << "101324,72";
 }
 
 void TestOtherQuantitiesWindow::otherQuantities()

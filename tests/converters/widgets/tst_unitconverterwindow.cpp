@@ -66,12 +66,31 @@ void TestUnitConverterWindow::unitConversion_data()
                                    << "0.0"
                                    << "3"
                                    << "1";
-    QTest::newRow("comma ends number") << "Command1"
-                                       << "Фут foot (ft)"
-                                       << "Дюйм inch (in)"
-                                       << "1,5"
-                                       << "12"
-                                       << "1,5";
+    // The comma and the full stop both separate the fraction, in every converter.
+    const struct
+    {
+        const char *button;
+        const char16_t *from;
+        const char16_t *to;
+        const char *amount; // with a comma; the same with a full stop reads alike
+        const char16_t *result;
+    } fractions[] = {
+        {"Command1", u"Ярд yard (yd)", u"Фут foot (ft)", "2,5", u"7,5"},
+        {"Command1", u"Морская миля mile (ml) межд.", u"Кабельтов (межд.)", "1,5", u"15"},
+        {"Command1", u"Метр", u"Сантиметр", "-0,25", u"-25"},
+        {"Command2", u"Гектар", u"Ар", "2,5", u"250"},
+        {"Command3", u"Куб. метр", u"Литр (куб. дециметр)", "0,5", u"500"},
+        {"Command4", u"Пуд", u"Килограмм", "1,5", u"24,57"},
+    };
+    for (const auto &f : fractions) {
+        const QString comma = QString::fromUtf8(f.amount);
+        QString point = comma;
+        point.replace(u',', u'.');
+        for (const QString &typed : {comma, point})
+            QTest::addRow("%s %s", f.button, qPrintable(typed))
+                << f.button << QString::fromUtf16(f.from) << QString::fromUtf16(f.to) << typed
+                << QString::fromUtf16(f.result) << typed;
+    }
     QTest::newRow("decimal point") << "Command1"
                                    << "Фут foot (ft)"
                                    << "Дюйм inch (in)"

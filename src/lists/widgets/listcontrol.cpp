@@ -39,11 +39,18 @@ bool ListControl::eventFilter(QObject *watched, QEvent *event)
 {
     // Arrow and page keys in the edit line move through the list, as in a combo box.
     if (watched == edit && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *k = static_cast<QKeyEvent *>(event);
+        const int key = k->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-            auto *k = static_cast<QKeyEvent *>(event);
             QKeyEvent copy(k->type(), k->key(), k->modifiers(), k->text());
             QCoreApplication::sendEvent(view, &copy);
+            return true;
+        }
+        // Enter chooses the entry that typing marked, as a click on it would; with none
+        // marked the key goes on to the window.
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if (enter && !(k->modifiers() & ~Qt::KeypadModifier) && currentRow() >= 0) {
+            takeChosen();
             return true;
         }
     }
@@ -128,12 +135,17 @@ void ListControl::jumpTo(const QString &typed)
             }
         }
     }
-    if (row < 0)
-        return;
-    const QModelIndex index = model->index(int(row));
     jumping = true;
-    view->setCurrentIndex(index);
-    view->scrollTo(index, QAbstractItemView::PositionAtTop);
+    if (row < 0) {
+        // Nothing begins with the text: an entry left marked from a shorter text would
+        // pass for the answer.
+        view->setCurrentIndex(QModelIndex());
+        view->clearSelection();
+    } else {
+        const QModelIndex index = model->index(int(row));
+        view->setCurrentIndex(index);
+        view->scrollTo(index, QAbstractItemView::PositionAtTop);
+    }
     jumping = false;
 }
 

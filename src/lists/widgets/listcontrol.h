@@ -1,7 +1,9 @@
 #pragma once
 // The list control of the reference windows: an edit line over an always-open list.
 // Typing into the edit line scrolls to and marks the first entry that begins with the
-// typed text (letter case ignored); choosing an entry puts its text into the edit line.
+// typed text (letter case ignored), or marks nothing when no entry does; choosing an
+// entry (a click, the arrow keys, or Enter on the marked one) puts its text into the
+// edit line.
 
 #include "lists/collation.h"
 
@@ -36,8 +38,8 @@ public:
     QListView *listView() const { return view; }
 
 signals:
-    // The user chose an entry with the mouse or the arrow keys (not by typing, which
-    // only jumps to an entry); its text is now in the edit line.
+    // The user chose an entry with the mouse, the arrow keys or Enter (not by typing,
+    // which only marks an entry); its text is now in the edit line.
     void chosen();
 
 protected:

@@ -107,7 +107,9 @@ private slots:
         QTest::newRow("letter") << "М" << 1 << "М";
         QTest::newRow("case blind") << "мУ" << 2 << "мУ";
         QTest::newRow("whole entry") << "Тула" << 4 << "Тула";
-        QTest::newRow("no match keeps mark") << "Мя" << 1 << "Мя";
+        // "Мя" first matches on "М", then on nothing: no entry stays marked.
+        QTest::newRow("no match marks nothing") << "Мя" << -1 << "Мя";
+        QTest::newRow("nothing from the start") << "Я" << -1 << "Я";
     }
 
     void typingJumpsToFirstMatch()
@@ -122,6 +124,39 @@ private slots:
         testing::typeText(c.editLine(), typed);
         QCOMPARE(c.currentRow(), qsizetype(row));
         QCOMPARE(c.text(), editText); // typing is not overwritten by the mark
+    }
+
+    // Enter in the edit line chooses the marked entry as a click does: its text goes into
+    // the edit line and the choice is announced; with nothing marked the typing stays.
+    void enterChoosesTheMarkedEntry_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("editText");
+        QTest::addColumn<int>("chosen");
+
+        QTest::newRow("Return") << "мур" << int(Qt::Key_Return) << "Мурманск" << 1;
+        QTest::newRow("keypad Enter") << "Т" << int(Qt::Key_Enter) << "Тула" << 1;
+        QTest::newRow("no match") << "Мя" << int(Qt::Key_Return) << "Мя" << 0;
+    }
+
+    void enterChoosesTheMarkedEntry()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, editText);
+        QFETCH(int, chosen);
+        ListControl c;
+        c.resize(300, 300);
+        c.show();
+        c.setEntries({"Тула", "Новгород", "Мурманск", "Москва", "Абакан"});
+        int announced = 0;
+        connect(&c, &ListControl::chosen, &c, [&] { ++announced; });
+        testing::typeText(c.editLine(), typed);
+        QCOMPARE(announced, 0); // typing only marks
+        QTest::keyClick(c.editLine(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(c.text(), editText);
+        QCOMPARE(announced, chosen);
     }
 
     void choosingAnEntryFillsTheEditLine()

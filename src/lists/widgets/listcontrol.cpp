@@ -3,11 +3,15 @@
 #include "data/tdbreader.h"
 
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
 
 namespace tarvel::lists {
 
@@ -30,8 +34,14 @@ ListControl::ListControl(QWidget *parent, bool sorted)
     setFocusPolicy(Qt::StrongFocus);
 
     edit->installEventFilter(this);
+    view->viewport()->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, &ListControl::jumpTo);
-    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { takeChosen(); });
+    connect(edit, &QLineEdit::textChanged, this, &ListControl::updateEditTip);
+    connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        takeChosen();
+        if (!jumping)
+            showMarkedEntry();
+    });
     connect(view, &QListView::clicked, this, [this] { takeChosen(); });
 }
 
@@ -54,7 +64,53 @@ bool ListControl::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    // The entry under the pointer, whole, where the list cuts it.
+    if (watched == view->viewport() && event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex i = view->indexAt(help->pos());
+        if (i.isValid() && entryCut(i.row()))
+            QToolTip::showText(help->globalPos(), i.data().toString(), view->viewport(), view->visualRect(i));
+        else
+            QToolTip::hideText();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+bool ListControl::entryCut(qsizetype row) const
+{
+    const QModelIndex i = model->index(int(row));
+    if (!i.isValid())
+        return false;
+    // The text as an item view lays it out: a margin on either side of it.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int needed = view->fontMetrics().horizontalAdvance(i.data().toString()) + 2 * margin;
+    const int left = view->visualRect(i).left();
+    return left < 0 || left + needed > view->viewport()->width();
+}
+
+void ListControl::showMarkedEntry()
+{
+    if (!isVisible())
+        return;
+    const QModelIndex i = view->currentIndex();
+    if (!i.isValid() || !entryCut(i.row())) {
+        // A tip still showing an entry marked before would pass for this one.
+        QToolTip::hideText();
+        return;
+    }
+    const QRect r = view->visualRect(i);
+    QToolTip::showText(view->viewport()->mapToGlobal(r.bottomLeft()), i.data().toString(), view->viewport(), r);
+}
+
+void ListControl::updateEditTip()
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // A line edit keeps a small margin on either side of its text.
+    const bool cut = edit->fontMetrics().horizontalAdvance(edit->text()) + 4 > room.width();
+    edit->setToolTip(cut ? edit->text() : QString());
 }
 
 void ListControl::resizeEvent(QResizeEvent *)
@@ -147,6 +203,7 @@ void ListControl::jumpTo(const QString &typed)
         view->scrollTo(index, QAbstractItemView::PositionAtTop);
     }
     jumping = false;
+    showMarkedEntry();
 }
 
 void ListControl::takeChosen()

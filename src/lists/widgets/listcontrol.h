@@ -1,5 +1,8 @@
 #pragma once
 // The list control of the reference windows: an edit line over an always-open list.
+// An entry wider than the list shows whole as a tooltip, under the pointer and when it
+// is marked; the edit line shows its whole text as a tooltip when it does not fit.
+//
 // Typing into the edit line scrolls to and marks the first entry that begins with the
 // typed text (letter case ignored), or marks nothing when no entry does; choosing an
 // entry (a click, the arrow keys, or Enter on the marked one) puts its text into the
@@ -34,6 +37,8 @@ public:
     qsizetype currentRow() const;
 
     QString text() const;
+    // True when the entry in the row is not wholly in sight, cut at an edge of the list.
+    bool entryCut(qsizetype row) const;
     QLineEdit *editLine() const { return edit; }
     QListView *listView() const { return view; }
 
@@ -49,6 +54,9 @@ protected:
 private:
     void jumpTo(const QString &typed);
     void takeChosen();
+    // Shows the marked entry whole beside it, when the list cuts it.
+    void showMarkedEntry();
+    void updateEditTip();
 
     bool sorted;
     SortedEntries sortedData; // keys for prefix jumps; texts mirror the model

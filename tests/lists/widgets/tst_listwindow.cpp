@@ -4,12 +4,14 @@
 #include "testutil.h"
 
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -157,6 +159,66 @@ private slots:
         QTest::keyClick(c.editLine(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         QCOMPARE(c.text(), editText);
         QCOMPARE(announced, chosen);
+    }
+
+    // An entry wider than the list can be read whole: as a tooltip under the pointer and
+    // when it is marked, and in the edit line's tooltip once chosen. One that fits shows
+    // no tooltip.
+    void wideEntriesShowWhole_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<bool>("cut");
+
+        const QString wide =
+            QStringLiteral("День работников нефтяной, газовой и топливной промышленности - 6 сентября");
+        QTest::newRow("wide entry") << "день раб" << wide << true;
+        QTest::newRow("entry that fits") << "Тула" << QStringLiteral("Тула") << false;
+    }
+
+    void wideEntriesShowWhole()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, marked);
+        QFETCH(bool, cut);
+        QToolTip::hideText();
+        ListControl c;
+        c.resize(200, 300);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        const QString wide =
+            QStringLiteral("День работников нефтяной, газовой и топливной промышленности - 6 сентября");
+        c.setEntries({"Тула", wide, "Москва"});
+        const qsizetype row = c.entries().indexOf(marked);
+        QCOMPARE(c.entryCut(row), cut);
+
+        // Marked by typing.
+        testing::typeText(c.editLine(), typed);
+        QCOMPARE(c.currentRow(), row);
+        QCOMPARE(QToolTip::isVisible(), cut);
+        if (cut)
+            QCOMPARE(QToolTip::text(), marked);
+        QToolTip::hideText();
+
+        // Under the pointer.
+        QWidget *viewport = c.listView()->viewport();
+        const QPoint at = c.listView()->visualRect(c.listView()->model()->index(int(row), 0)).center();
+        QHelpEvent hover(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport, &hover);
+        QCOMPARE(QToolTip::isVisible(), cut);
+        if (cut)
+            QCOMPARE(QToolTip::text(), marked);
+        QToolTip::hideText();
+
+        // Chosen: the edit line holds the entry and shows it whole on demand.
+        QTest::keyClick(c.editLine(), Qt::Key_Return);
+        QCOMPARE(c.text(), marked);
+        QCOMPARE(c.editLine()->toolTip(), cut ? marked : QString());
+
+        // A text no entry begins with takes the tip of the entry marked before away.
+        testing::typeText(c.editLine(), QStringLiteral("ъъ"));
+        QCOMPARE(c.currentRow(), qsizetype(-1));
+        QTRY_VERIFY(!QToolTip::isVisible()); // a tip fades out
     }
 
     void choosingAnEntryFillsTheEditLine()

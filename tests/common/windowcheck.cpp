@@ -150,6 +150,46 @@ void checkButton(QAbstractButton *b, QWidget *window, QStringList &problems)
                         .arg(area.height());
 }
 
+// How many pixels of the button's caption the focus mark draws over. The caption's
+// pixels are those that change when its text is drawn in a transparent colour; the
+// mark's are those that focus changes while the text is transparent, so a frame drawn
+// in the text's own colour across the text is caught as well.
+int captionPixelsUnderFocusMark(QWidget *window, QAbstractButton *b)
+{
+    if (b->text().trimmed().isEmpty())
+        return 0;
+    const bool ownPalette = b->testAttribute(Qt::WA_SetPalette);
+    const QPalette shown = b->palette();
+    QPalette bare = shown;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+            bare.setColor(group, role, Qt::transparent);
+
+    window->setFocus();
+    const QImage withCaption = b->grab().toImage();
+    b->setPalette(bare);
+    const QImage withoutCaption = b->grab().toImage();
+    b->setFocus();
+    const QImage markWithoutCaption = b->grab().toImage();
+    b->setPalette(ownPalette ? shown : QPalette());
+    window->setFocus();
+    if (withCaption.size() != withoutCaption.size() || markWithoutCaption.size() != withoutCaption.size())
+        return 0;
+
+    // Any visible difference is a caption pixel (its soft edges included); the mark is
+    // what focus changes clearly.
+    int covered = 0;
+    for (int y = 0; y < withCaption.height(); ++y) {
+        for (int x = 0; x < withCaption.width(); ++x) {
+            const QColor plain = withoutCaption.pixelColor(x, y);
+            const bool caption = contrastRatio(withCaption.pixelColor(x, y), plain) >= 1.1;
+            const bool mark = contrastRatio(markWithoutCaption.pixelColor(x, y), plain) >= 1.5;
+            covered += caption && mark ? 1 : 0;
+        }
+    }
+    return covered;
+}
+
 } // namespace
 
 QStringList textFitProblems(QWidget *window)
@@ -234,6 +274,11 @@ QStringList focusFrameProblems(QWidget *window)
             problems << QStringLiteral("%1: no clear focus frame (weakest side %2% marked)")
                                 .arg(where(window, b, b->text()))
                                 .arg(int(weakest * 100))
+                            + scaleNote(window);
+        if (const int covered = captionPixelsUnderFocusMark(window, b))
+            problems << QStringLiteral("%1: the focus frame covers %2 pixels of the caption")
+                                .arg(where(window, b, b->text()))
+                                .arg(covered)
                             + scaleNote(window);
     }
     if (before)

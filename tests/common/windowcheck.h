@@ -19,8 +19,8 @@ namespace tarvel::testing {
 QStringList textFitProblems(QWidget *window);
 
 // Every button of the window that can take the focus but shows no clear frame when it
-// has it: a line of at least 3:1 contrast to the unfocused look along all four sides.
-// The window must be the active one.
+// has it: a line of at least 3:1 contrast to the unfocused look along all four sides,
+// drawn over none of the caption's pixels. The window must be the active one.
 QStringList focusFrameProblems(QWidget *window);
 
 // Every greyed-out label, button or tick box of the window whose caption, as drawn,

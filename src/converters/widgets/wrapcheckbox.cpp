@@ -19,8 +19,9 @@ QRect WrapCheckBox::indicatorRect() const
 
 shell::ShownText WrapCheckBox::shownText() const
 {
+    // Clear of the focus frame, which takes the two pixels along every edge of the box.
     const int textLeft = indicatorRect().right() + 5;
-    return shell::fitText(text(), font(), QRect(textLeft, 0, width() - textLeft - 2, height()),
+    return shell::fitText(text(), font(), QRect(textLeft, 2, width() - textLeft - 2, height() - 4),
                           Qt::AlignLeft | Qt::AlignVCenter, true, shell::smallestCaptionPointSize);
 }
 

@@ -49,10 +49,11 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
 {
     QProxyStyle::drawControl(element, option, painter, widget);
     // Some styles leave the push button's frame out altogether; drawing it twice is harmless.
+    // It runs along the button's edge, where the style's own place for it (a few pixels
+    // in) would strike through the caption of a low button.
     if (element == CE_PushButton && (option->state & State_HasFocus)) {
         QStyleOptionFocusRect frame;
         frame.QStyleOption::operator=(*option);
-        frame.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
         drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
     }
 }

@@ -2,7 +2,8 @@
 // The program's widget style: the platform's, except that a control with the keyboard
 // focus always shows it with a clear frame. Many styles draw the frame only once the
 // user has pressed Tab, which leaves the focus invisible when a window opens with it on
-// a button.
+// a button. On a push button the frame takes the outermost two pixels all round, so a
+// caption laid out inside them (wrapbutton.h) is never drawn over.
 
 #include <QProxyStyle>
 

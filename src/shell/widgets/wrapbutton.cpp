@@ -15,7 +15,8 @@ ShownText WrapButton::shownText() const
 {
     // Runs of blanks are part of the caption's layout (they push words onto the next
     // line), so lines break only where the text would overflow and keep every blank. A
-    // line break in the caption starts a new line, even at its end.
+    // line break in the caption starts a new line, even at its end. The two pixels all
+    // round are the focus frame's (programstyle.h).
     return fitText(text(), font(), rect().adjusted(4, 2, -4, -2), Qt::AlignHCenter | Qt::AlignVCenter, true,
                    smallestCaptionPointSize);
 }

@@ -2,7 +2,7 @@
 // Country codes with flags, the symbols of international organisations and the holidays:
 // the lists stored in the program and the look-ups of their preview timers.
 
-#include "lists/listdescription.h"
+#include "lists/previewrow.h"
 
 #include <QString>
 #include <QStringList>

@@ -708,11 +708,11 @@ QStringList countryList()
     return textList(countryListEntries());
 }
 
-shell::Answer countryCodesCommand(const QString &input)
+shell::Answer countryCodesCommand(const QString &input, const shell::Opener &list)
 {
     if (input.isEmpty()) {
         shell::Answer a = shell::allLines({});
-        a.window = QStringLiteral("spisok");
+        a.window = list;
         return a;
     }
     return lookupCountryCode(input);

@@ -30,7 +30,7 @@ std::span<const char16_t *const> countryListEntries();
 shell::Answer lookupCountryCode(const QString &input);
 QStringList countryList();
 
-// The command: an empty input field opens the list window `spisok` over emptied lines.
-shell::Answer countryCodesCommand(const QString &input);
+// The command: an empty input field opens the list over emptied lines.
+shell::Answer countryCodesCommand(const QString &input, const shell::Opener &list);
 
 } // namespace tarvel::directories

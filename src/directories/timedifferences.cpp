@@ -305,11 +305,11 @@ QStringList timeList()
     return textList(timeListEntries());
 }
 
-shell::Answer timeDifferenceCommand(const QString &input)
+shell::Answer timeDifferenceCommand(const QString &input, const shell::Opener &list)
 {
     if (input.isEmpty()) {
         shell::Answer a = shell::allLines({});
-        a.window = QStringLiteral("spisokchp");
+        a.window = list;
         return a;
     }
     return lookupTimeDifference(input);

@@ -27,7 +27,7 @@ std::span<const char16_t *const> timeListEntries();
 shell::Answer lookupTimeDifference(const QString &input);
 QStringList timeList();
 
-// The command: an empty input field opens the list window `spisokchp` over emptied lines.
-shell::Answer timeDifferenceCommand(const QString &input);
+// The command: an empty input field opens the list over emptied lines.
+shell::Answer timeDifferenceCommand(const QString &input, const shell::Opener &list);
 
 } // namespace tarvel::directories

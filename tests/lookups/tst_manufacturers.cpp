@@ -160,13 +160,20 @@ void TestManufacturers::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    tarvel::testing::checkLinesAnswer(manufacturerLookup(text), line1, line2, line3);
+    // A field with text never opens the list, whatever list it is offered.
+    const tarvel::shell::Opener list = [](QWidget *, const tarvel::shell::AnswerSink &) {};
+    tarvel::testing::checkLinesAnswer(manufacturerLookup(text, list), line1, line2, line3);
 }
 
 void TestManufacturers::emptyFieldOpensTheList()
 {
-    const tarvel::shell::Answer a = manufacturerLookup(QString());
-    QCOMPARE(a.window, QStringLiteral("spisokel"));
+    int listOpened = 0;
+    const tarvel::shell::Answer a =
+        manufacturerLookup(QString(), [&](QWidget *, const tarvel::shell::AnswerSink &) { ++listOpened; });
+    // The window the answer opens is the list it was given.
+    QVERIFY(a.window);
+    a.window(nullptr, {});
+    QCOMPARE(listOpened, 1);
     QVERIFY(a.messagesAfter.isEmpty());
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));

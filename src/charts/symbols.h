@@ -1,5 +1,5 @@
 #pragma once
-// The laundry-care and packaging symbol tables and the refresh rule of their windows.
+// The laundry-care and packaging symbol tables and the previews of their windows.
 
 #include "lists/previewrow.h"
 

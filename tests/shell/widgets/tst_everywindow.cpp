@@ -94,7 +94,7 @@ void EveryWindowTest::initTestCase()
 void EveryWindowTest::everyWindowIsReached()
 {
     qInfo().noquote() << "windows checked:" << windows.join(u' ');
-    // Every window the program's table can build, whoever adds it.
+    // Every window the program can open on its own, whoever adds it.
     QStringList expected{QStringLiteral("Форма1")};
     for (const WindowRow &row : programWindows())
         expected << row.name;

@@ -2,6 +2,7 @@
 
 #include "data/shippedfiles.h"
 #include "directories/countrycodes.h"
+#include "directories/oblasts.h"
 #include "directories/postal.h"
 #include "directories/timedifferences.h"
 #include "directories/widgets/localitylistwindow.h"

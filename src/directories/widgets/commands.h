@@ -2,7 +2,6 @@
 // The code directories' commands (buttons Command10, Command9; menu items vkg, tk, rv)
 // and windows.
 
-#include "directories/oblasts.h"
 #include "shell/widgets/commandtable.h"
 
 #include <memory>
@@ -14,6 +13,8 @@ class Form;
 }
 
 namespace tarvel::directories {
+
+struct Oblast;
 
 std::span<const shell::CommandRow> commandRows();
 std::vector<shell::WindowRow> windowRows();

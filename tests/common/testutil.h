@@ -65,8 +65,6 @@ private:
     QString previous;
 };
 
-// The main window as the program builds it: every subsystem's commands connected and
-// windows known.
 // Swallows the files and addresses the program hands to the desktop while it lives,
 // keeping them for a look.
 class UrlSink : public QObject
@@ -80,6 +78,8 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// The main window as the program builds it: a button or menu item for every
+// subsystem's command row.
 class ProgramWindow : public shell::MainWindow
 {
 public:

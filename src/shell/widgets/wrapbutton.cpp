@@ -1,5 +1,6 @@
 #include "shell/widgets/wrapbutton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -8,7 +9,22 @@ namespace tarvel::shell {
 
 WrapButton::WrapButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
+    // An automatic default button would take a different look whenever it has the
+    // focus in a dialog; Enter is handled below instead.
     setAutoDefault(false);
+}
+
+void WrapButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        // A held key presses once.
+        event->accept();
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 ShownText WrapButton::shownText() const

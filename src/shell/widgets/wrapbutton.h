@@ -2,6 +2,9 @@
 // A push button whose caption wraps onto further lines inside the button, as the long
 // captions of the program's buttons do, and is drawn a little smaller where even that
 // does not fit. text() keeps the caption exactly as given.
+//
+// Enter presses the button when it has the focus, as Space does, in the main window as
+// in a secondary one; it never makes the button a window's default button.
 
 #include "shell/widgets/textfit.h"
 
@@ -19,6 +22,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace tarvel::shell

@@ -1,6 +1,7 @@
-// The keys a desktop user reaches for: Enter presses a window's main button where it
-// has one, Esc closes a secondary window; in the main window's input field both keep
-// doing nothing (tested with the main window).
+// The keys a desktop user reaches for: Enter presses the push button that has the focus
+// in every window, and a window's main button where it has one; Esc closes a secondary
+// window; in the main window's input field both keep doing nothing (tested with the main
+// window).
 
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
@@ -24,6 +25,67 @@ class KeysTest : public QObject
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+
+    void enterPressesTheFocusedButtonOfTheMainWindow_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space); // what Enter must match
+    }
+
+    // The main window, reached with Tab from the input field as a keyboard user would.
+    void enterPressesTheFocusedButtonOfTheMainWindow()
+    {
+        QFETCH(int, key);
+        MessageCatcher caught;
+        ProgramWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.setInputText(QStringLiteral("471"));
+        QPushButton *barcode = w.button(QStringLiteral("К1"));
+        w.input()->setFocus();
+        for (int tabs = 0; tabs < 30 && QApplication::focusWidget() != barcode; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), barcode);
+        QTest::keyClick(barcode, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(w.line(1), QStringLiteral("471 - Тайвань"));
+        QVERIFY(caught.messages.isEmpty());
+        // The button keeps the focus: Enter again presses it again, nothing else.
+        w.setLine(1, QString());
+        QTest::keyClick(barcode, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(w.line(1), QStringLiteral("471 - Тайвань"));
+    }
+
+    // A secondary window with no main button of its own: the converters' chooser, where
+    // Enter on the third button opens the volume converter in its place.
+    void enterPressesTheFocusedButtonOfASecondaryWindow_data() { enterPressesTheFocusedButtonOfTheMainWindow_data(); }
+    void enterPressesTheFocusedButtonOfASecondaryWindow()
+    {
+        QFETCH(int, key);
+        ProgramWindow w;
+        w.show();
+        QString next = QStringLiteral("<none>");
+        bool chooserClosed = false;
+        whenModalOpens([&](QWidget *chooser) {
+            whenModalOpens([&](QWidget *converter) {
+                next = converter->windowTitle();
+                converter->close();
+            });
+            auto *third = chooser->findChild<QPushButton *>(QStringLiteral("Command3"));
+            const bool active = QTest::qWaitForWindowActive(chooser);
+            if (active && third) {
+                third->setFocus();
+                QTest::keyClick(third, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+                chooserClosed = !chooser->isVisible();
+            }
+            // Checked after the window is closed, so a failure cannot leave it open.
+            chooser->close();
+        });
+        w.menuAction(QStringLiteral("kv"))->trigger();
+        QVERIFY(chooserClosed);
+        QCOMPARE(next, QStringLiteral("Меры объема - Cubic Measure"));
+    }
 
     void enterInAmountFieldConverts_data()
     {

@@ -291,6 +291,45 @@ private slots:
         QVERIFY(caught->messages.isEmpty());
     }
 
+    // A name typed whole marks its entry but shows no flag yet; Enter chooses the entry as
+    // a click does and the flag shows at once. A name the list does not hold marks
+    // nothing, and Enter then leaves the typing and the flag as they were.
+    void enterChoosesTheTypedCountry()
+    {
+        const QString france = flag(u"Франция.JPG");
+        bool placeholderWhileTyping = false;
+        bool franceAtOnce = false;
+        bool franceStays = false;
+        QString marked, chosen, notHeld;
+        qsizetype notHeldRow = -2;
+        whenModalOpens([&](QWidget *dlg) {
+            lists::ListControl *list = listOf(dlg);
+            typeInto(dlg, QStringLiteral("Франция"));
+            placeholderWhileTyping = showsSoon(dlg, QString::fromUtf16(countries::kCountryPlaceholder));
+            marked = list->currentRow() >= 0 ? list->entry(list->currentRow()) : QString();
+            QTest::keyClick(list->editLine(), Qt::Key_Return);
+            chosen = list->text();
+            franceAtOnce = showsNow(dlg, france);
+
+            // "Не" marks "Нидерланды"; "Непал" must not leave it marked.
+            typeInto(dlg, QStringLiteral("Непал"));
+            notHeldRow = list->currentRow();
+            QTest::keyClick(list->editLine(), Qt::Key_Return);
+            notHeld = list->text();
+            franceStays = showsSoon(dlg, france);
+            dlg->close();
+        });
+        choose("fk");
+        QVERIFY(placeholderWhileTyping);
+        QCOMPARE(marked, QStringLiteral("Франция - FR FRA"));
+        QCOMPARE(chosen, QStringLiteral("Франция - FR FRA"));
+        QVERIFY(franceAtOnce);
+        QCOMPARE(notHeldRow, qsizetype(-1));
+        QCOMPARE(notHeld, QStringLiteral("Непал"));
+        QVERIFY(franceStays);
+        QVERIFY(caught->messages.isEmpty());
+    }
+
     // --- the three windows that replace one another ---
 
     void windowsReplaceEachOther()

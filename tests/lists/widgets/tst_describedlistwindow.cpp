@@ -164,6 +164,38 @@ bool blank(QLabel *l)
     return l->pixmap().isNull();
 }
 
+// The list windows by what their preview shows.
+enum class Kind { Picture, Colour, None };
+
+std::unique_ptr<shell::Form> openKind(Kind kind)
+{
+    switch (kind) {
+    case Kind::Picture: return std::make_unique<charts::LaundryWindow>(nullptr, kSymbolWindow);
+    case Kind::Colour: return std::make_unique<vehicles::PaintListWindow>(nullptr, kColourWindow);
+    case Kind::None: break;
+    }
+    return std::make_unique<ListWindow>(nullptr, kTwins[0]);
+}
+
+// What the window's preview shows, in words: the size of each picture, the explanation,
+// the sample's colour.
+QString previewShown(QWidget &w)
+{
+    QStringList shown;
+    for (const char *name : {"Picture1", "Picture2"}) {
+        if (QLabel *p = label(w, name)) {
+            const QSize size = p->pixmap().size();
+            shown << (blank(p) ? QStringLiteral("%1 empty").arg(name)
+                               : QStringLiteral("%1 %2x%3").arg(name).arg(size.width()).arg(size.height()));
+        }
+    }
+    if (qobject_cast<charts::LaundryWindow *>(&w))
+        shown << QStringLiteral("text \"%1\"").arg(label(w, "Label1")->text());
+    if (qobject_cast<vehicles::PaintListWindow *>(&w))
+        shown << QStringLiteral("sample ") + label(w, "Label1")->palette().color(QPalette::Window).name();
+    return shown.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 class TestDescribedListWindow : public QObject
@@ -241,6 +273,75 @@ private slots:
         QCOMPARE(timers, 0);
         QVERIFY(secondShown);
         QCOMPARE(seen, QSize(40, 30));
+    }
+
+    // Typing only marks an entry; Enter in the edit line chooses it as a click does, and
+    // the preview shows it at once. A text no entry begins with marks nothing, so Enter
+    // leaves the typing and the preview as they are.
+    void enterInTheEditLineChoosesTheMarkedEntry_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("shownBefore");
+        QTest::addColumn<QString>("shownAfter");
+
+        const QString noPictures = QStringLiteral("Picture1 empty; Picture2 empty; text \"\"");
+        QTest::newRow("pictures") << int(Kind::Picture) << "нельзя"
+                                  << "Нельзя отжимать" << noPictures << "Picture1 40x30; Picture2 20x30; text \"\"";
+        QTest::newRow("picture and explanation") << int(Kind::Picture) << "стирка"
+                                                 << "Стирка изделий с кипячением" << noPictures
+                                                 << "Picture1 25x25; Picture2 empty; text \"Изделия из хлопка и льна\"";
+        QTest::newRow("entry with a trailing blank")
+            << int(Kind::Picture) << "европ"
+            << "Европейский союз " << noPictures << "Picture1 33x22; Picture2 empty; text \" \"";
+        QTest::newRow("no match") << int(Kind::Picture) << "нельзяя"
+                                  << "нельзяя" << noPictures << noPictures;
+        QTest::newRow("colour sample") << int(Kind::Colour) << "абр"
+                                       << "Абрикос-102: M"
+                                       << "sample #ffffff"
+                                       << "sample #cc6633";
+        QTest::newRow("no preview") << int(Kind::None) << "авст"
+                                    << "Австралия - AU AUS"
+                                    << ""
+                                    << "";
+        QTest::newRow("no preview, no match") << int(Kind::None) << "авя"
+                                              << "авя"
+                                              << ""
+                                              << "";
+    }
+
+    void enterInTheEditLineChoosesTheMarkedEntry()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(QString, shownBefore);
+        QFETCH(QString, shownAfter);
+        testing::MessageCatcher messages;
+        QString edit = QStringLiteral("<not opened>");
+        QString before;
+        QString after;
+        qsizetype marked = -2;
+        bool stayedOpen = false;
+        testing::whenModalOpens([&](QWidget *dlg) {
+            auto *list = dlg->findChild<ListControl *>(QStringLiteral("Combo1"));
+            testing::typeText(list->editLine(), typed);
+            before = previewShown(*dlg);
+            marked = list->currentRow();
+            QTest::keyClick(list->editLine(), Qt::Key_Return);
+            edit = list->text();
+            after = previewShown(*dlg);
+            stayedOpen = dlg->isVisible();
+            dlg->close();
+        });
+        openModal(openKind(Kind(kind)));
+        QCOMPARE(before, shownBefore);
+        QCOMPARE(marked >= 0, chosen != typed);
+        QCOMPARE(edit, chosen);
+        QCOMPARE(after, shownAfter);
+        QVERIFY(messages.messages.isEmpty());
+        QVERIFY(stayedOpen); // Enter chooses; it does not close the window
     }
 
     void missingPictureReportedOncePerOpening()

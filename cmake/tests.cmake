@@ -49,6 +49,11 @@ if(TARGET shell_widgets_tst_everywindow)
   add_test(NAME shell_widgets_tst_everywindow_scale2 COMMAND shell_widgets_tst_everywindow)
   set_tests_properties(shell_widgets_tst_everywindow_scale2 PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_SCALE_FACTOR=2" TIMEOUT 600)
+  # And over Qt's "windows" style, whose own place for a push button's focus frame is a
+  # few pixels in from the edge, across the caption of a low button.
+  add_test(NAME shell_widgets_tst_everywindow_windowsstyle COMMAND shell_widgets_tst_everywindow)
+  set_tests_properties(shell_widgets_tst_everywindow_windowsstyle PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_STYLE_OVERRIDE=windows" TIMEOUT 600)
 endif()
 
 # The package test packs this build with cpack: the program and its compressed documents

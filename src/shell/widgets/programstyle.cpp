@@ -40,7 +40,10 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     pen.setJoinStyle(Qt::MiterJoin);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    // On a push button it runs along the edge, wherever the base style asks for it: a
+    // few pixels in, it would strike through the caption of a low button.
+    const QRect along = qobject_cast<const QPushButton *>(widget) ? widget->rect() : option->rect;
+    painter->drawRect(QRectF(along).adjusted(1, 1, -1, -1));
     painter->restore();
 }
 
@@ -49,8 +52,7 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
 {
     QProxyStyle::drawControl(element, option, painter, widget);
     // Some styles leave the push button's frame out altogether; drawing it twice is harmless.
-    // It runs along the button's edge, where the style's own place for it (a few pixels
-    // in) would strike through the caption of a low button.
+    // It runs along the button's edge, clear of the caption (drawPrimitive).
     if (element == CE_PushButton && (option->state & State_HasFocus)) {
         QStyleOptionFocusRect frame;
         frame.QStyleOption::operator=(*option);

@@ -115,7 +115,8 @@ void EveryWindowTest::focusedButtonsShowAFrame()
 {
     for (const QString &p : focusProblems)
         qWarning().noquote() << p;
-    QVERIFY2(focusProblems.isEmpty(), "buttons without a focus frame, listed above");
+    QVERIFY2(focusProblems.isEmpty(),
+             "buttons without a clear focus frame or with one over their caption, listed above");
 }
 
 void EveryWindowTest::greyedOutCaptionsStayLegible()

@@ -337,5 +337,6 @@ void TestCountries::holidaysByNameAreInNameOrder()
                  qPrintable(byName[i - 1] + u" | "_qs + byName[i]));
 }
 
-QTEST_APPLESS_MAIN(TestCountries)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestCountries)
 #include "tst_countries.moc"

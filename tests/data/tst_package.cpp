@@ -227,5 +227,6 @@ void TestPackage::startsThroughBinLink()
     QVERIFY(program.waitForFinished(5000));
 }
 
-QTEST_GUILESS_MAIN(TestPackage)
+#include "testmain.h"
+TARVEL_TEST_GUILESS_MAIN(TestPackage)
 #include "tst_package.moc"

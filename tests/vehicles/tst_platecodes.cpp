@@ -262,5 +262,6 @@ void TestPlateCodes::chosenGroup()
     setCurrentPlateGroup(1);
 }
 
-QTEST_APPLESS_MAIN(TestPlateCodes)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestPlateCodes)
 #include "tst_platecodes.moc"

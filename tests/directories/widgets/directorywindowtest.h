@@ -56,7 +56,7 @@ struct Seen
     QString m1;
 };
 
-ListControl *listOf(QWidget *w)
+inline ListControl *listOf(QWidget *w)
 {
     return w->findChild<ListControl *>(QStringLiteral("Combo1"));
 }
@@ -97,7 +97,7 @@ inline Seen openAndLook(Click click, const std::function<void(QWidget *)> &insid
     return seen;
 }
 
-QPushButton *sortButtonOf(QWidget *dlg)
+inline QPushButton *sortButtonOf(QWidget *dlg)
 {
     return dlg->findChild<QPushButton *>(QStringLiteral("Command1"));
 }

@@ -346,5 +346,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestListWindow)
 #include "tst_listwindow.moc"

@@ -297,8 +297,10 @@ QString writableName(const QString &name)
     }
     if (open) // an unpaired quote: no closing mark to match it
         s.replace(u'«', u'"').remove(u'"');
-    s.replace(QRegularExpression(QStringLiteral("«\\s+")), QStringLiteral("«"));
-    s.replace(QRegularExpression(QStringLiteral("\\s+»")), QStringLiteral("»"));
+    static const QRegularExpression blanksAfterOpening(QStringLiteral("«\\s+"));
+    static const QRegularExpression blanksBeforeClosing(QStringLiteral("\\s+»"));
+    s.replace(blanksAfterOpening, QStringLiteral("«"));
+    s.replace(blanksBeforeClosing, QStringLiteral("»"));
     s = s.simplified();
 
     QString out;

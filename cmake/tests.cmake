@@ -6,13 +6,9 @@
 # file keeps its own CTest entry, <folder>[_widgets]_<file stem>, which runs the
 # executable with the stem as its first argument (tests/common/testmain.h), so a failure
 # still names the file and `ctest -j2` spreads the files over the cores.
-set(TEST_COMMON
-    ${CMAKE_SOURCE_DIR}/tests/common/testutil.cpp ${CMAKE_SOURCE_DIR}/tests/common/testutil.h
-    ${CMAKE_SOURCE_DIR}/tests/common/windowcheck.cpp ${CMAKE_SOURCE_DIR}/tests/common/windowcheck.h)
-add_library(tarveltestcommon STATIC ${TEST_COMMON})
-target_include_directories(tarveltestcommon PUBLIC ${CMAKE_SOURCE_DIR}/tests/common)
-target_link_libraries(tarveltestcommon PUBLIC tarvelwidgets Qt6::Test)
-
+#
+# tests/common holds the shared main, header-only checks for both kinds, and the helpers
+# for driving windows (testutil, windowcheck), built into the widgets executable.
 set(TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 
 # Adds the test executable of one kind (core or widgets) with the files of every
@@ -27,18 +23,19 @@ function(tarvel_add_test_executable target kind)
     endif()
     list(APPEND sources ${files})
   endforeach()
-  add_executable(${target} ${sources} ${CMAKE_SOURCE_DIR}/tests/common/testmain.cpp
-                           ${CMAKE_SOURCE_DIR}/tests/common/testmain.h)
+  set(common ${CMAKE_SOURCE_DIR}/tests/common)
+  add_executable(${target} ${sources} ${common}/testmain.cpp ${common}/testmain.h)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${target} PRIVATE
     TARVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TARVEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_include_directories(${target} PRIVATE ${common})
   if(kind STREQUAL "widgets")
-    target_link_libraries(${target} PRIVATE tarveltestcommon)
+    target_sources(${target} PRIVATE ${common}/testutil.cpp ${common}/testutil.h
+                                     ${common}/windowcheck.cpp ${common}/windowcheck.h)
+    target_link_libraries(${target} PRIVATE tarvelwidgets Qt6::Test)
     target_precompile_headers(${target} PRIVATE ${TARVEL_WIDGETS_PCH} <QTest>)
   else()
     target_link_libraries(${target} PRIVATE tarvelcore Qt6::Test)
-    # The header-only checks of tests/common serve the core tests too.
-    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
     target_precompile_headers(${target} PRIVATE ${TARVEL_CORE_PCH} <QTest>)
   endif()
   add_dependencies(${target} copy_data)

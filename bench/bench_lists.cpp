@@ -78,7 +78,7 @@ bool readWhole(benchmark::State &state, const QStringList &items)
 void BM_ReadItems(benchmark::State &state)
 {
     const QString name = folderWithItems(int(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QStringList items = readAll(name);
         if (!readWhole(state, items))
             break;
@@ -93,7 +93,7 @@ void BM_SortItems(benchmark::State &state)
     const QStringList items = readAll(folderWithItems(int(state.range(0))));
     if (!readWhole(state, items))
         return;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         tarvel::lists::SortedEntries sorted = tarvel::lists::sortedEntries(items);
         benchmark::DoNotOptimize(sorted.texts.size());
     }
@@ -104,7 +104,7 @@ void BM_SortItems(benchmark::State &state)
 void BM_ReadAndSortItems(benchmark::State &state)
 {
     const QString name = folderWithItems(int(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QStringList items = readAll(name);
         if (!readWhole(state, items))
             break;
@@ -121,7 +121,7 @@ void BM_FileToShownList(benchmark::State &state)
     tarvel::lists::ListControl list;
     list.resize(530, 290);
     list.show();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         list.clear();
         QStringList items = readAll(name);
         if (!readWhole(state, items))
@@ -149,7 +149,7 @@ void runSort(benchmark::State &state, const char *locale)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         pid_t pid = 0;
         int status = 0;
         if (posix_spawnp(&pid, "sort", &actions, nullptr, argv, env) != 0 || waitpid(pid, &status, 0) < 0

@@ -92,7 +92,7 @@ void BM_PostalSearch(benchmark::State &state)
 {
     data::setFolder(folderFor(state));
     const QString code = codeFor(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const directories::PostalSearch found = directories::searchPostalCode(code);
         if (!found.match)
             state.SkipWithError("the wanted code was not found");
@@ -116,7 +116,7 @@ void BM_GrepCount(benchmark::State &state)
                     const_cast<char *>(code.constData()),
                     const_cast<char *>(file.constData()),
                     nullptr};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         pid_t pid = 0;
         int status = 0;
         if (posix_spawnp(&pid, "grep", &actions, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) < 0
@@ -135,7 +135,7 @@ void BM_PostalSearchItemWalk(benchmark::State &state)
 {
     data::setFolder(folderFor(state));
     const QByteArray typed = data::toCp1251(codeFor(state));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QByteArray last;
         data::scanRawItems(directories::postalFileName(), [&](QByteArrayView item) {
             if (directories::endsInPostalCode(item, typed))
@@ -158,7 +158,7 @@ void BM_OpenPostalList(benchmark::State &state)
     data::setFolder(folder);
     shell::MainWindow main(programCommands());
     main.show();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QElapsedTimer clock;
         qint64 shownAfter = -1;
         qsizetype listed = 0;

@@ -559,7 +559,7 @@ std::optional<QByteArray> buildList(const QString &sourceDir, const ListTarget &
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() > 2 || args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fprintf(stderr, "usage: tarvel-gendata [SOURCE_DIR [OUTPUT_DIR]]\n");
         return 2;

@@ -442,5 +442,6 @@ void TestUnitConverterWindow::controlPlacement()
     checkPlacement();
 }
 
-QTEST_MAIN(TestUnitConverterWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestUnitConverterWindow)
 #include "tst_unitconverterwindow.moc"

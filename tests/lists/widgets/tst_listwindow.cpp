@@ -65,6 +65,14 @@ public:
 
 const char kPostal[] = "Тула-300000\r\nМосква-101000\r\nабакан 655000\r\nГорно-Алтайск-649000\r\nМосква-101000\r\n";
 
+// A shown control with five towns; sorted they are Абакан, Москва, Мурманск, Новгород, Тула.
+void showCities(ListControl &c)
+{
+    c.resize(300, 300);
+    c.show();
+    c.setEntries({"Тула", "Новгород", "Мурманск", "Москва", "Абакан"});
+}
+
 } // namespace
 
 class TestListWindow : public QObject
@@ -120,9 +128,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, editText);
         ListControl c;
-        c.resize(300, 300);
-        c.show();
-        c.setEntries({"Тула", "Новгород", "Мурманск", "Москва", "Абакан"});
+        showCities(c);
         testing::typeText(c.editLine(), typed);
         QCOMPARE(c.currentRow(), qsizetype(row));
         QCOMPARE(c.text(), editText); // typing is not overwritten by the mark
@@ -149,9 +155,7 @@ private slots:
         QFETCH(QString, editText);
         QFETCH(int, chosen);
         ListControl c;
-        c.resize(300, 300);
-        c.show();
-        c.setEntries({"Тула", "Новгород", "Мурманск", "Москва", "Абакан"});
+        showCities(c);
         int announced = 0;
         connect(&c, &ListControl::chosen, &c, [&] { ++announced; });
         testing::typeText(c.editLine(), typed);

@@ -381,5 +381,6 @@ void TestHelpExamples::countsOfDataFiles()
     QVERIFY(checked > 0);
 }
 
-QTEST_MAIN(TestHelpExamples)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestHelpExamples)
 #include "tst_helpexamples.moc"

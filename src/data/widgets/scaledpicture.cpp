@@ -27,9 +27,7 @@ class ScreenWatch final : public QObject
 {
 public:
     ScreenWatch(QWidget *widget, std::function<void()> redraw)
-        : QObject(widget)
-        , window(widget->window())
-        , redraw(std::move(redraw))
+        : QObject(widget), window(widget->window()), redraw(std::move(redraw))
     {
         window->installEventFilter(this);
     }
@@ -60,7 +58,8 @@ private:
 QImage decodeCompanion(QByteArrayView bytes)
 {
     // A decoder shows what it got of a file cut short; a PNG ends with its IEND chunk.
-    if (!bytes.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", 8)) || !bytes.endsWith(QByteArrayView("IEND\xAE\x42\x60\x82", 8)))
+    if (!bytes.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", 8))
+        || !bytes.endsWith(QByteArrayView("IEND\xAE\x42\x60\x82", 8)))
         return {};
     QByteArray copy = bytes.toByteArray();
     QBuffer buffer(&copy);

@@ -1,6 +1,7 @@
 #include "lists/widgets/listwindow.h"
 
 #include "data/widgets/picture.h"
+#include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
 #include "shell/texts.h"
 #include "shell/widgets/mainwindow.h"
@@ -71,6 +72,7 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description)
         QLabel *box =
             addLabel(QString::fromLatin1(name), QString(), at(place), font(), shell::colors::black,
                      p.whitePictures ? shell::colors::white : shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
+        data::reloadOnScreenChange(box);
         return box;
     };
     if (!p.picture.isNull())

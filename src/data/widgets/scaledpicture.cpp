@@ -57,10 +57,9 @@ private:
 
 QImage decodeCompanion(QByteArrayView bytes)
 {
-    // A decoder shows what it got of a file cut short; a PNG ends with its IEND chunk.
-    if (!bytes.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", 8))
-        || !bytes.endsWith(QByteArrayView("IEND\xAE\x42\x60\x82", 8)))
-        return {};
+    // Unlike the GIF and JPEG decoders, the PNG decoder gives no picture at all for a file
+    // cut short before its closing chunk or with a check sum that does not match; a cut
+    // into the closing chunk leaves the picture whole.
     QByteArray copy = bytes.toByteArray();
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);

@@ -1,7 +1,7 @@
 #pragma once
-// The laundry-care and packaging symbol tables and the refresh rule of their windows.
+// The laundry-care and packaging symbol tables and the previews of their windows.
 
-#include "lists/listdescription.h"
+#include "lists/previewrow.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #pragma once
 // Country codes with flags, the symbols of international organisations and the holidays:
-// the lists stored in the program and the look-ups of their preview timers.
+// the lists stored in the program and the tables their previews look texts up in.
 
-#include "lists/listdescription.h"
+#include "lists/previewrow.h"
 
 #include <QString>
 #include <QStringList>

@@ -367,11 +367,11 @@ QStringList countryList()
     return out;
 }
 
-shell::Answer countryCodesCommand(const QString &input)
+shell::Answer countryCodesCommand(const QString &input, const shell::Opener &list)
 {
     if (input.isEmpty()) {
         shell::Answer a = shell::allLines({});
-        a.window = QStringLiteral("spisok");
+        a.window = list;
         return a;
     }
     return lookupCountryCode(input);

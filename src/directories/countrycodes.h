@@ -29,7 +29,7 @@ shell::Answer lookupCountryCode(const QString &input);
 // The entries of the country list window, one per country, name and code in parentheses.
 QStringList countryList();
 
-// The command: an empty input field opens the list window `spisok` over emptied lines.
-shell::Answer countryCodesCommand(const QString &input);
+// The command: an empty input field opens the list over emptied lines.
+shell::Answer countryCodesCommand(const QString &input, const shell::Opener &list);
 
 } // namespace tarvel::directories

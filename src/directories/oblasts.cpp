@@ -15,23 +15,11 @@ const Oblast kOblasts[] = {
     {7, u"Command7", u"\\t7.tdb", u"Ростовская область"},
 };
 
-int oblastNumber = 1;
-
 } // namespace
 
 std::span<const Oblast> oblasts()
 {
     return kOblasts;
-}
-
-int currentOblast()
-{
-    return oblastNumber;
-}
-
-void setCurrentOblast(int number)
-{
-    oblastNumber = number;
 }
 
 const Oblast &oblastByNumber(int number)
@@ -41,21 +29,6 @@ const Oblast &oblastByNumber(int number)
             return o;
     }
     return oblasts().front();
-}
-
-QString chosenOblastFile()
-{
-    return QString::fromUtf16(oblastByNumber(currentOblast()).file);
-}
-
-QString chosenOblastCaption()
-{
-    return QString::fromUtf16(oblastByNumber(currentOblast()).caption);
-}
-
-shell::Answer oblastCodesCommand(const QString &)
-{
-    return shell::openWindow(QStringLiteral("Form16"));
 }
 
 } // namespace tarvel::directories

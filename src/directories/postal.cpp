@@ -136,13 +136,12 @@ shell::Answer postalResultLines(const std::optional<QString> &match)
     return shell::allLines(match->left(lineWidth) + u'-', u'-' + match->mid(lineWidth));
 }
 
-shell::Answer postalCodesCommand(const QString &input)
+shell::Answer postalCodesCommand(const QString &input, const shell::Opener &list)
 {
     shell::Answer a = shell::allLines({});
     if (postalOpensList(input)) {
         a.announce = QStringLiteral("Идет загрузка базы");
-        a.window = QStringLiteral("index");
-        a.windowInput = input;
+        a.window = list;
         return a;
     }
     a.announce = QStringLiteral("Идет поиск");

@@ -198,11 +198,11 @@ QStringList timeList()
     return out;
 }
 
-shell::Answer timeDifferenceCommand(const QString &input)
+shell::Answer timeDifferenceCommand(const QString &input, const shell::Opener &list)
 {
     if (input.isEmpty()) {
         shell::Answer a = shell::allLines({});
-        a.window = QStringLiteral("spisokchp");
+        a.window = list;
         return a;
     }
     return lookupTimeDifference(input);

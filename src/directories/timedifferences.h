@@ -26,7 +26,7 @@ shell::Answer lookupTimeDifference(const QString &input);
 // The entries of the time-difference list window, one per row of timeRows().
 QStringList timeList();
 
-// The command: an empty input field opens the list window `spisokchp` over emptied lines.
-shell::Answer timeDifferenceCommand(const QString &input);
+// The command: an empty input field opens the list over emptied lines.
+shell::Answer timeDifferenceCommand(const QString &input, const shell::Opener &list);
 
 } // namespace tarvel::directories

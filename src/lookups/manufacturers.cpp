@@ -177,11 +177,11 @@ QStringList manufacturerListEntries()
     return entries;
 }
 
-shell::Answer manufacturerLookup(const QString &text)
+shell::Answer manufacturerLookup(const QString &text, const shell::Opener &list)
 {
     if (text.isEmpty()) {
         shell::Answer a = allLines({});
-        a.window = QStringLiteral("spisokel");
+        a.window = list;
         return a;
     }
     const QStringList names = makersOf(text);

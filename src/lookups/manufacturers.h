@@ -13,7 +13,8 @@ QStringList makersOf(const QString &prefix);
 // One entry "LM - National Semiconductor" per prefix and maker, in table order.
 QStringList manufacturerListEntries();
 
-// Exact-text match of the whole field with the prefixes; an empty field opens the list.
-shell::Answer manufacturerLookup(const QString &text);
+// Exact-text match of the whole field with the prefixes; an empty field empties the
+// three lines and opens the list.
+shell::Answer manufacturerLookup(const QString &text, const shell::Opener &list);
 
 } // namespace tarvel::lookups

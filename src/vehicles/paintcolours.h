@@ -1,7 +1,7 @@
 #pragma once
 // Sample colours of the VAZ factory paints, keyed by the texts of the paint list.
 
-#include "lists/listdescription.h"
+#include "lists/previewrow.h"
 
 #include <QString>
 #include <QStringView>

@@ -40,16 +40,4 @@ const PlateGroup *plateGroup(int number);
 // by meaning otherwise.
 QStringList plateEntries(int number, int sortFlag);
 
-// The plate group the chooser picked last: program-wide, written by the chooser just
-// before it opens the code list, read by the list at its load and at every sort. 1
-// until a chooser button is pressed; a number outside 1..6 is not taken.
-int currentPlateGroup();
-void setCurrentPlateGroup(int number);
-
-// What the code list shows for the group picked last.
-QString chosenPlateCaption();
-QString chosenPlatePicture();
-QStringList chosenPlatesByCode();
-QStringList chosenPlatesByValue();
-
 } // namespace tarvel::vehicles

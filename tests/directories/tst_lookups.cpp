@@ -274,8 +274,8 @@ void TestLookups::codeAnswersNameTheirCountries()
     };
     const tarvel::shell::Answer a = lookupCountryCode(code);
     QStringList named, foreign;
-    for (int i = 1; i <= 3; ++i) {
-        const QString line = a.line(i);
+    for (const std::optional<QString> &shown : a.lines) {
+        const QString line = shown.value_or(QString());
         if (line.isEmpty())
             continue;
         // A line names one country ("Реюньон, остров") or several, parted by commas.

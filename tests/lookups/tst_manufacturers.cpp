@@ -65,11 +65,11 @@ void TestManufacturers::crowdedLinesNameEveryMakerInOrder()
 {
     int crowded = 0;
     for (const QString &prefix : listedPrefixes()) {
-        const tarvel::shell::Answer a = manufacturerLookup(prefix);
+        const tarvel::shell::Answer a = manufacturerLookup(prefix, {});
         QStringList named;
         bool shared = false;
-        for (int i = 1; i <= 3; ++i) {
-            const QString line = a.line(i);
+        for (const std::optional<QString> &shown : a.lines) {
+            const QString line = shown.value_or(QString());
             if (line.isEmpty())
                 continue;
             QVERIFY(line.startsWith(prefix + QStringLiteral(" - ")));
@@ -181,13 +181,20 @@ void TestManufacturers::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    tarvel::testing::checkLinesAnswer(manufacturerLookup(text), line1, line2, line3);
+    // A field with text never opens the list, whatever list it is offered.
+    const tarvel::shell::Opener list = [](QWidget *, const tarvel::shell::AnswerSink &) {};
+    tarvel::testing::checkLinesAnswer(manufacturerLookup(text, list), line1, line2, line3);
 }
 
 void TestManufacturers::emptyFieldOpensTheList()
 {
-    const tarvel::shell::Answer a = manufacturerLookup(QString());
-    QCOMPARE(a.window, QStringLiteral("spisokel"));
+    int listOpened = 0;
+    const tarvel::shell::Answer a =
+        manufacturerLookup(QString(), [&](QWidget *, const tarvel::shell::AnswerSink &) { ++listOpened; });
+    // The window the answer opens is the list it was given.
+    QVERIFY(a.window);
+    a.window(nullptr, {});
+    QCOMPARE(listOpened, 1);
     QVERIFY(a.messagesAfter.isEmpty());
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));

@@ -51,7 +51,7 @@ private slots:
     void storedTexts();
     void diplomaticTrailingBlanks();
     void outsideTheGroups();
-    void chosenGroup();
+    void whatTheListShows();
 };
 
 void TestPlateCodes::groups_data()
@@ -299,21 +299,18 @@ void TestPlateCodes::outsideTheGroups()
     QCOMPARE(plateGroups().size(), std::size_t(6));
 }
 
-// The group picked last decides what the list shows; a number outside 1..6 changes nothing.
-void TestPlateCodes::chosenGroup()
+// The group decides what its list shows: caption, sample plate and entries; there is no
+// group outside 1..6 to show.
+void TestPlateCodes::whatTheListShows()
 {
-    QCOMPARE(currentPlateGroup(), 1);
-    QCOMPARE(chosenPlatesByCode().first(), QStringLiteral("01-Республика Адыгея"));
-    setCurrentPlateGroup(4);
-    QCOMPARE(chosenPlateCaption(), QStringLiteral("Коды регионов Беларусии"));
-    QCOMPARE(chosenPlatePicture(), QStringLiteral("\\nbn.gif"));
-    QCOMPARE(chosenPlatesByValue(), plateEntries(4, 1));
-    setCurrentPlateGroup(0);
-    QCOMPARE(currentPlateGroup(), 4);
-    setCurrentPlateGroup(7);
-    QCOMPARE(currentPlateGroup(), 4);
-    QCOMPARE(chosenPlatesByCode(), plateEntries(4, 0));
-    setCurrentPlateGroup(1);
+    QCOMPARE(plateEntries(1, 0).first(), QStringLiteral("01-Республика Адыгея"));
+    const PlateGroup *belarus = plateGroup(4);
+    QVERIFY(belarus);
+    QCOMPARE(QString::fromUtf16(belarus->listCaption), QStringLiteral("Коды регионов Беларусии"));
+    QCOMPARE(QString::fromUtf16(belarus->picture), QStringLiteral("\\nbn.gif"));
+    QCOMPARE(plateEntries(4, 1).size(), plateEntries(4, 0).size());
+    QVERIFY(!plateGroup(0));
+    QVERIFY(!plateGroup(7));
 }
 
 QTEST_APPLESS_MAIN(TestPlateCodes)

@@ -8,6 +8,7 @@
 #include "directories/postal.h"
 #include "lists/swaprules.h"
 #include "lists/widgets/listcontrol.h"
+#include "procstatus.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +17,10 @@
 #include <QListView>
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <string>
-
 namespace {
+
+using tarvel::bench::resetPeak;
+using tarvel::bench::statusMegabytes;
 
 struct Hostile
 {
@@ -60,22 +61,6 @@ QString prepare(int which)
     }
     tarvel::data::setFolder(dir.path());
     return QStringLiteral("\\index.tdb");
-}
-
-double statusMegabytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field, 0) == 0)
-            return std::stod(line.substr(line.find(':') + 1)) / 1024.0;
-    }
-    return 0;
-}
-
-// Resets the peak to what the process holds now (Linux 4.0 and later).
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // What a list window does on opening: read every item, sort, show.

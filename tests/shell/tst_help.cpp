@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,12 +58,16 @@ void TestHelp::outcomes()
         }
     }
     QStringList offered;
-    const Opener opener = [&](const QUrl &url) {
-        offered << url.fileName();
-        const bool isCompiled = url.fileName().endsWith(".chm");
-        return isCompiled ? compiledOpens : htmlOpens;
+    Desktop desktop;
+    desktop.ask = [&](const QString &path, std::function<void(Viewer)> answer) {
+        offered << QFileInfo(path).fileName();
+        const bool isCompiled = path.endsWith(".chm");
+        answer((isCompiled ? compiledOpens : htmlOpens) ? Viewer::Present : Viewer::Absent);
     };
-    QCOMPARE(int(open(opener, chm, html)), outcome);
+    desktop.open = [](const QUrl &) { return true; };
+    int got = -1;
+    open(desktop, chm, html, [&](Outcome o) { got = int(o); });
+    QCOMPARE(got, outcome);
     QCOMPARE(offered, asked);
 }
 

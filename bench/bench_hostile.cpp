@@ -2,13 +2,13 @@
 // window and searching cost with them. Each case reports the time and the peak memory the
 // process reached during it (peak_MB, the whole process) and above what it held before
 // (extra_MB). The limits of the reader (tdbreader.h) keep both bounded.
+#include "../tests/common/procstatus.h"
 #include "data/cp1251.h"
 #include "data/datafolder.h"
 #include "data/tdbreader.h"
 #include "directories/postal.h"
 #include "lists/swaprules.h"
 #include "lists/widgets/listcontrol.h"
-#include "procstatus.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +19,8 @@
 
 namespace {
 
-using tarvel::bench::resetPeak;
-using tarvel::bench::statusMegabytes;
+using tarvel::testing::resetPeak;
+using tarvel::testing::statusMegabytes;
 
 struct Hostile
 {

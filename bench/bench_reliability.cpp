@@ -2,10 +2,10 @@
 // decode, a missing picture in a folder of 100,000 files, and desktop tools that never
 // answer or never stop answering. Each case reports wall time, the peak memory of the
 // process during it (peak_MB) and what reached the user.
+#include "../tests/common/procstatus.h"
 #include "../tests/common/slowpictures.h"
 #include "data/datafolder.h"
 #include "data/widgets/picture.h"
-#include "procstatus.h"
 #include "program.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
@@ -28,8 +28,8 @@
 
 namespace {
 
-using tarvel::bench::resetPeak;
-using tarvel::bench::statusMegabytes;
+using tarvel::testing::resetPeak;
+using tarvel::testing::statusMegabytes;
 
 double cpuMs()
 {

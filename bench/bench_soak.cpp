@@ -5,7 +5,7 @@
 // font and style has been built once) and at the end. Not part of a plain run: select it
 // with --benchmark_filter=Soak. TARVEL_SOAK_WINDOWS=Form8,Form12 keeps only the paths
 // that end in the named windows; TARVEL_SOAK_ROUNDS=N sets the number of rounds.
-#include "procstatus.h"
+#include "../tests/common/procstatus.h"
 #include "program.h"
 #include "shell/widgets/commandtable.h"
 #include "shell/widgets/desktop.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using tarvel::bench::statusMegabytes;
+using tarvel::testing::statusMegabytes;
 
 // Freed memory that the allocator still holds is not growth: hand it back first.
 double settledMegabytes()

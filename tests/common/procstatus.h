@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-namespace tarvel::bench {
+namespace tarvel::testing {
 
 // A field of /proc/self/status in megabytes: "VmRSS:" (now), "VmHWM:" (peak).
 inline double statusMegabytes(const char *field)
@@ -23,4 +23,4 @@ inline void resetPeak()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-} // namespace tarvel::bench
+} // namespace tarvel::testing

@@ -4,7 +4,9 @@
 // each other). Reports the resident memory after the first round (when every window,
 // font and style has been built once) and at the end. Not part of a plain run: select it
 // with --benchmark_filter=Soak. TARVEL_SOAK_WINDOWS=Form8,Form12 keeps only the paths
-// that end in the named windows; TARVEL_SOAK_ROUNDS=N sets the number of rounds.
+// that end in the named windows; TARVEL_SOAK_ROUNDS=N sets the number of rounds;
+// TARVEL_SOAK_PIXMAP_CACHE_KB=N sets the limit of Qt's pixmap cache (where the style
+// keeps what it has drawn), to see how much of the growth is kept there.
 #include "../tests/common/procstatus.h"
 #include "program.h"
 #include "shell/widgets/commandtable.h"
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -131,6 +134,8 @@ void BM_SoakWindows(benchmark::State &state)
     const int rounds = qEnvironmentVariableIsSet("TARVEL_SOAK_ROUNDS")
                            ? qEnvironmentVariableIntValue("TARVEL_SOAK_ROUNDS")
                            : int(state.range(0));
+    if (qEnvironmentVariableIsSet("TARVEL_SOAK_PIXMAP_CACHE_KB"))
+        QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("TARVEL_SOAK_PIXMAP_CACHE_KB"));
     tarvel::shell::setMessageSink([](const QString &) {});
     tarvel::shell::DesktopOverride desktop([](const QUrl &) { return true; });
     tarvel::shell::MainWindow w(tarvel::programCommands());
@@ -159,6 +164,7 @@ void BM_SoakWindows(benchmark::State &state)
     QSet<QString> windows;
     for (const Path &p : plan)
         windows.insert(p.reached);
+    state.counters["pixmap_cache_KB"] = QPixmapCache::cacheLimit();
     state.counters["windows"] = double(windows.size());
     state.counters["paths"] = double(plan.size());
     state.counters["openings"] = double(plan.size()) * rounds;

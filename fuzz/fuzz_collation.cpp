@@ -5,6 +5,7 @@
 #include "fuzzcheck.h"
 #include "lists/collation.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -18,9 +19,9 @@ int sign(int v)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 4096)
-        return 0;
-    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // Lists of any length sort and search alike; the first 4 KB are what is checked, so
+    // that every run does the work of a whole input.
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(std::min<size_t>(size, 4096)));
     QStringList entries;
     for (QByteArrayView rest = bytes;;) {
         const qsizetype nl = rest.indexOf('\n');
@@ -50,9 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(tarvel::lists::collationCompare(sorted.texts[i], sorted.texts[i + 1]) <= 0);
 
     const qsizetype found = sorted.firstWithPrefix(prefix);
+    // The prefix's key once: made afresh for every entry it turned the check quadratic in
+    // the input, and the allocations alone held a run to a tenth of its inputs.
+    const QByteArray prefixKey = tarvel::lists::collationKey(prefix);
     qsizetype expected = -1;
     for (qsizetype i = 0; i < sorted.texts.size(); ++i) {
-        if (tarvel::lists::collationKey(sorted.texts[i]).startsWith(tarvel::lists::collationKey(prefix))) {
+        if (tarvel::lists::collationKey(sorted.texts[i]).startsWith(prefixKey)) {
             expected = i;
             break;
         }

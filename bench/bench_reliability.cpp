@@ -57,7 +57,10 @@ struct SlowPicture
 
 const SlowPicture kPictures[] = {
     {"progressive JPEG 2880x2880, 20,000 scans", [] { return tarvel::testing::manyScanJpeg(2880, 2880, 19999); }},
-    {"progressive JPEG 2880x2880, 60 scans", [] { return tarvel::testing::manyScanJpeg(2880, 2880, 59); }},
+    {"progressive JPEG 2880x2880, 200,000 scans", [] { return tarvel::testing::manyScanJpeg(2880, 2880, 199999); }},
+    {"progressive JPEG 2880x2880, 200 scans", [] { return tarvel::testing::manyScanJpeg(2880, 2880, 199); }},
+    // The most work a picture may still ask for (picturestructure.h).
+    {"progressive JPEG 2880x2880, 60 scans", [] { return tarvel::testing::manyScanJpeg(2880, 2880, 58); }},
     {"GIF of 100,000 frames", [] { return tarvel::testing::manyFrameGif(100000); }},
 };
 

@@ -58,9 +58,9 @@ QString searchIgnoringCase(const QString &folderPath, const QString &name)
     return best;
 }
 
-using Search = std::function<QString(const QString &folderPath, const QString &name)>;
+using FolderSearch = std::function<QString(const QString &folderPath, const QString &name)>;
 
-QString resolve(const QString &relativeName, const Search &search)
+QString resolve(const QString &relativeName, const FolderSearch &search)
 {
     const QString base = folder();
     if (base.isEmpty())

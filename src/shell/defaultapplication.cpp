@@ -1,5 +1,6 @@
 #include "shell/defaultapplication.h"
 
+#include <QCoreApplication>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QTimer>
@@ -22,7 +23,9 @@ void askDefaultApplication(const QString &path, std::function<void(help::Viewer)
         bool answered = false;
     };
     auto query = std::make_shared<Query>(Query{std::move(answer), {}, false});
-    auto *tool = new QProcess;
+    // Owned by the application, so that a question still open when the program ends is
+    // ended with it.
+    auto *tool = new QProcess(QCoreApplication::instance());
     tool->setStandardInputFile(QProcess::nullDevice());
     tool->setStandardErrorFile(QProcess::nullDevice());
 #ifdef Q_OS_UNIX

@@ -9,7 +9,6 @@
 // keeps what it has drawn), to see how much of the growth is kept there.
 #include "../tests/common/procstatus.h"
 #include "program.h"
-#include "shell/widgets/commandtable.h"
 #include "shell/widgets/desktop.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
@@ -53,10 +52,16 @@ struct Outcome
     QStringList buttons; // of the window reached
 };
 
+const std::vector<tarvel::shell::WindowRow> &windowTable()
+{
+    static const std::vector<tarvel::shell::WindowRow> table = tarvel::programWindows();
+    return table;
+}
+
 // Opens the path's first window, presses its buttons as each new window comes up and
 // closes every window once the end is reached, or once nothing new has come up for
 // patienceMs. Returns when all are closed.
-Outcome follow(QWidget *owner, const QStringList &steps, const QString &expected, int patienceMs)
+Outcome follow(tarvel::shell::MainWindow *owner, const QStringList &steps, const QString &expected, int patienceMs)
 {
     Outcome out;
     qsizetype next = 1;
@@ -100,18 +105,20 @@ Outcome follow(QWidget *owner, const QStringList &steps, const QString &expected
             closing = true;
     });
     driver.start();
-    tarvel::shell::openWindow(steps.first(), owner);
+    for (const tarvel::shell::WindowRow &row : windowTable())
+        if (row.name == steps.first())
+            row.open(owner, [owner](const tarvel::shell::Answer &a) { owner->carryOut(a); });
     return out;
 }
 
 // Every path that opens a window, breadth first, three buttons deep at most; the buttons
 // of a window are followed only the first time it is met.
-QList<Path> discover(QWidget *owner)
+QList<Path> discover(tarvel::shell::MainWindow *owner)
 {
     QList<Path> plan;
     QSet<QString> seen;
     QList<QStringList> queue;
-    for (const tarvel::shell::WindowRow &row : tarvel::programCommands().windows)
+    for (const tarvel::shell::WindowRow &row : windowTable())
         queue << QStringList{row.name};
     while (!queue.isEmpty()) {
         const QStringList steps = queue.takeFirst();

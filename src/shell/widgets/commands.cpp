@@ -7,9 +7,21 @@
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
 
+#include <QApplication>
+
 namespace tarvel::shell {
 
 namespace {
+
+// The help's answer comes after the press that asked for it: the message goes over the
+// main window if one is still there.
+QWidget *mainWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<MainWindow *>(w))
+            return w;
+    return nullptr;
+}
 
 // The compiled help in the desktop's viewer, else the same help as HTML in the browser,
 // else a message naming the help file. Nothing is waited for: the desktop's answers,
@@ -26,7 +38,7 @@ Answer helpCommand(const QString &)
                [shown](help::Outcome outcome) {
                    underWay = false;
                    if (outcome == help::Outcome::Failed)
-                       showMessage(help::failureText(shown), MainWindow::instance());
+                       showMessage(help::failureText(shown), mainWindow());
                });
     return {};
 }

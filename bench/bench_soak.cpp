@@ -1,10 +1,12 @@
 // Soak: every window of the program opened and closed, round after round, as a user
-// would over a long session: each window of the program's table by its name, and every
-// window its buttons lead to (the converters behind the chooser, the lists that replace
-// each other). Reports the resident memory after the first round (when every window,
-// font and style has been built once) and at the end. Not part of a plain run: select it
-// with --benchmark_filter=Soak. TARVEL_SOAK_WINDOWS=Form8,Form12 keeps only the paths
-// that end in the named windows; TARVEL_SOAK_ROUNDS=N sets the number of rounds;
+// would over a long session: every window the main window's buttons and menu items lead
+// to, every window their buttons lead to in turn (the converters behind the chooser, the
+// lists that replace each other), and the windows of the program's table no command
+// leads to, by name. Reports the resident memory after the first round (when every
+// window, font and style has been built once) and at the end, after 10,000 openings in
+// all. Not part of a plain run: select it with --benchmark_filter=Soak.
+// TARVEL_SOAK_WINDOWS=Form8,Form12 keeps only the paths that end in the named windows;
+// TARVEL_SOAK_ROUNDS=N sets the number of rounds instead;
 // TARVEL_SOAK_PIXMAP_CACHE_KB=N sets the limit of Qt's pixmap cache (where the style
 // keeps what it has drawn), to see how much of the growth is kept there.
 #include "../tests/common/procstatus.h"
@@ -38,10 +40,13 @@ double settledMegabytes()
     return statusMegabytes("VmRSS:");
 }
 
-// A window of the table opened by name, then the named buttons pressed in the windows
-// that follow, one a window.
+// A path starts at a button or menu item of the main window, pressed with a text in the
+// input field, or at a window of the table opened by name; then the named buttons are
+// pressed in the windows that follow, one a window.
 struct Path
 {
+    QString input; // typed before a command is pressed
+    bool byName;   // steps.first() names a window of the table, not a command
     QStringList steps;
     QString reached; // the window at its end
 };
@@ -58,11 +63,27 @@ const std::vector<tarvel::shell::WindowRow> &windowTable()
     return table;
 }
 
-// Opens the path's first window, presses its buttons as each new window comes up and
-// closes every window once the end is reached, or once nothing new has come up for
-// patienceMs. Returns when all are closed.
-Outcome follow(tarvel::shell::MainWindow *owner, const QStringList &steps, const QString &expected, int patienceMs)
+void start(tarvel::shell::MainWindow *w, const Path &path)
 {
+    if (path.byName) {
+        for (const tarvel::shell::WindowRow &row : windowTable())
+            if (row.name == path.steps.first())
+                row.open(w, [w](const tarvel::shell::Answer &a) { w->carryOut(a); });
+        return;
+    }
+    w->setInputText(path.input);
+    if (QPushButton *b = w->button(path.steps.first()))
+        b->click();
+    else if (QAction *a = w->menuAction(path.steps.first()))
+        a->trigger();
+}
+
+// Starts the path, presses its buttons as each new window comes up and closes every
+// window once the end is reached, or once nothing new has come up for patienceMs.
+// Returns when all are closed.
+Outcome follow(tarvel::shell::MainWindow *w, const Path &path, int patienceMs)
+{
+    const QStringList &steps = path.steps;
     Outcome out;
     qsizetype next = 1;
     QPointer<QWidget> current;
@@ -93,7 +114,7 @@ Outcome follow(tarvel::shell::MainWindow *owner, const QStringList &steps, const
                 return;
             }
             out.reached = modal->objectName();
-            if (expected.isEmpty()) {
+            if (path.reached.isEmpty()) {
                 for (QPushButton *b : modal->findChildren<QPushButton *>())
                     if (b->isVisibleTo(modal) && b->isEnabled() && !b->objectName().isEmpty())
                         out.buttons << b->objectName();
@@ -105,42 +126,56 @@ Outcome follow(tarvel::shell::MainWindow *owner, const QStringList &steps, const
             closing = true;
     });
     driver.start();
-    for (const tarvel::shell::WindowRow &row : windowTable())
-        if (row.name == steps.first())
-            row.open(owner, [owner](const tarvel::shell::Answer &a) { owner->carryOut(a); });
+    start(w, path);
     return out;
 }
 
 // Every path that opens a window, breadth first, three buttons deep at most; the buttons
-// of a window are followed only the first time it is met.
-QList<Path> discover(tarvel::shell::MainWindow *owner)
+// of a window are followed only the first time it is met. A command is tried with an
+// empty input field and, if that opens nothing, with a clothing size typed in; windows
+// of the table that no command leads to are opened by name.
+QList<Path> discover(tarvel::shell::MainWindow *w)
 {
     QList<Path> plan;
     QSet<QString> seen;
-    QList<QStringList> queue;
+    QList<QList<Path>> queue; // the alternatives of one step, the first that opens a window taken
+    QStringList commands;
+    for (const QString &item : w->connectedItems())
+        if (!commands.contains(item))
+            commands << item;
+    for (const QString &c : commands)
+        queue << QList<Path>{{QString(), false, {c}, {}}, {QStringLiteral("48"), false, {c}, {}}};
+    const auto walk = [&] {
+        while (!queue.isEmpty()) {
+            for (Path p : queue.takeFirst()) {
+                const Outcome o = follow(w, p, 150);
+                if (o.reached.isEmpty())
+                    continue;
+                p.reached = o.reached;
+                plan << p;
+                if (!seen.contains(o.reached) && p.steps.size() < 4)
+                    for (const QString &b : o.buttons) {
+                        Path further = p;
+                        further.steps << b;
+                        further.reached.clear();
+                        queue << QList<Path>{further};
+                    }
+                seen.insert(o.reached);
+                break;
+            }
+        }
+    };
+    walk();
     for (const tarvel::shell::WindowRow &row : windowTable())
-        queue << QStringList{row.name};
-    while (!queue.isEmpty()) {
-        const QStringList steps = queue.takeFirst();
-        const Outcome o = follow(owner, steps, QString(), 150);
-        if (o.reached.isEmpty())
-            continue;
-        plan << Path{steps, o.reached};
-        if (seen.contains(o.reached))
-            continue;
-        seen.insert(o.reached);
-        if (steps.size() < 4)
-            for (const QString &b : o.buttons)
-                queue << steps + QStringList{b};
-    }
+        if (!seen.contains(row.name))
+            queue << QList<Path>{{QString(), true, {row.name}, {}}};
+    walk();
+    w->setInputText(QString());
     return plan;
 }
 
 void BM_SoakWindows(benchmark::State &state)
 {
-    const int rounds = qEnvironmentVariableIsSet("TARVEL_SOAK_ROUNDS")
-                           ? qEnvironmentVariableIntValue("TARVEL_SOAK_ROUNDS")
-                           : int(state.range(0));
     if (qEnvironmentVariableIsSet("TARVEL_SOAK_PIXMAP_CACHE_KB"))
         QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("TARVEL_SOAK_PIXMAP_CACHE_KB"));
     tarvel::shell::setMessageSink([](const QString &) {});
@@ -148,22 +183,29 @@ void BM_SoakWindows(benchmark::State &state)
     tarvel::shell::MainWindow w(tarvel::programCommands());
     w.show();
     QList<Path> plan = discover(&w);
+    for (const Path &p : plan)
+        qInfo("soak path: %s%s = %s", p.input.isEmpty() ? "" : qPrintable(p.input + QStringLiteral(" > ")),
+              qPrintable(p.steps.join(QStringLiteral(" > "))), qPrintable(p.reached));
     const QString only = qEnvironmentVariable("TARVEL_SOAK_WINDOWS");
     if (!only.isEmpty()) {
         const QStringList wanted = only.split(u',', Qt::SkipEmptyParts);
         plan.removeIf([&](const Path &p) { return !wanted.contains(p.reached); });
     }
+    const qsizetype paths = std::max<qsizetype>(1, plan.size());
+    const qsizetype rounds = qEnvironmentVariableIsSet("TARVEL_SOAK_ROUNDS")
+                                 ? qEnvironmentVariableIntValue("TARVEL_SOAK_ROUNDS")
+                                 : std::max<qsizetype>(2, (state.range(0) + paths - 1) / paths);
     qsizetype missed = 0;
     const auto round = [&] {
         for (const Path &p : plan)
-            missed += follow(&w, p.steps, p.reached, 2000).reached != p.reached;
+            missed += follow(&w, p, 2000).reached != p.reached;
     };
     double afterFirst = 0;
     double atEnd = 0;
     for (auto _ : state) {
         round();
         afterFirst = settledMegabytes();
-        for (int r = 1; r < rounds; ++r)
+        for (qsizetype r = 1; r < rounds; ++r)
             round();
         atEnd = settledMegabytes();
     }
@@ -174,14 +216,15 @@ void BM_SoakWindows(benchmark::State &state)
     state.counters["pixmap_cache_KB"] = QPixmapCache::cacheLimit();
     state.counters["windows"] = double(windows.size());
     state.counters["paths"] = double(plan.size());
-    state.counters["openings"] = double(plan.size()) * rounds;
+    state.counters["rounds"] = double(rounds);
+    state.counters["openings"] = double(plan.size()) * double(rounds);
     state.counters["missed"] = double(missed);
     state.counters["rss_first_round_MB"] = afterFirst;
     state.counters["rss_end_MB"] = atEnd;
     state.counters["growth_MB"] = atEnd - afterFirst;
     state.counters["growth_KB_per_opening"] =
-        (atEnd - afterFirst) * 1024 / std::max(1.0, double(plan.size()) * (rounds - 1));
+        (atEnd - afterFirst) * 1024 / std::max(1.0, double(plan.size()) * double(rounds - 1));
 }
-BENCHMARK(BM_SoakWindows)->Arg(245)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SoakWindows)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

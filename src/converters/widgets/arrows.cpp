@@ -1,11 +1,16 @@
 #include "converters/widgets/arrows.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 
+#include <vector>
+
 namespace tarvel::converters {
 
-QPixmap arrowPicture(QSize size, ArrowDirection direction, const QColor &color, const QColor &background)
+namespace {
+
+QPixmap drawArrow(QSize size, ArrowDirection direction, const QColor &color, const QColor &background)
 {
     QPixmap pm(size);
     pm.fill(background.isValid() ? background : QColor(Qt::transparent));
@@ -36,6 +41,38 @@ QPixmap arrowPicture(QSize size, ArrowDirection direction, const QColor &color, 
     }
     p.drawPolygon(arrow);
     return pm;
+}
+
+} // namespace
+
+QPixmap arrowPicture(QSize size, ArrowDirection direction, const QColor &color, const QColor &background)
+{
+    // One picture for each kind, whichever window asks and however often: an icon keeps
+    // what it has drawn of its picture in Qt's pixmap cache under the picture's key, so a
+    // new picture at every opening would leave new entries behind each time.
+    struct Drawn
+    {
+        QSize size;
+        ArrowDirection direction;
+        QColor color;
+        QColor background;
+        QPixmap picture;
+    };
+    static std::vector<Drawn> drawn;
+    // Pictures are let go with the application, not after it.
+    static const bool cleared = [] {
+        qAddPostRoutine([] { drawn.clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    for (const Drawn &d : drawn)
+        if (d.size == size && d.direction == direction && d.color == color && d.background == background)
+            return d.picture;
+    QPixmap picture = drawArrow(size, direction, color, background);
+    // The windows ask for a handful of kinds; a caller with many more gets its own copies.
+    if (drawn.size() < 32)
+        drawn.push_back({size, direction, color, background, picture});
+    return picture;
 }
 
 } // namespace tarvel::converters

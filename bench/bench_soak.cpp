@@ -222,6 +222,9 @@ void BM_SoakWindows(benchmark::State &state)
     state.counters["rss_first_round_MB"] = afterFirst;
     state.counters["rss_end_MB"] = atEnd;
     state.counters["growth_MB"] = atEnd - afterFirst;
+    // What a long session may keep beyond its first round.
+    if (atEnd - afterFirst > 5.0)
+        state.SkipWithError("the resident memory grew by more than 5 MB after the first round");
     state.counters["growth_KB_per_opening"] =
         (atEnd - afterFirst) * 1024 / std::max(1.0, double(plan.size()) * double(rounds - 1));
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -32,14 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QString prefix = entries.takeFirst();
 
+    // The comparison and the keys are made apart: each checks the other. A key is made
+    // once an entry, so that a long list costs no more than its length.
+    QByteArray kb = entries.isEmpty() ? QByteArray() : tarvel::lists::collationKey(entries.first());
     for (qsizetype i = 0; i + 1 < entries.size(); ++i) {
         const QString &a = entries[i];
         const QString &b = entries[i + 1];
         const int ab = tarvel::lists::collationCompare(a, b);
         FUZZ_CHECK(sign(ab) == -sign(tarvel::lists::collationCompare(b, a)));
         FUZZ_CHECK((ab == 0) == (a == b));
-        const QByteArray ka = tarvel::lists::collationKey(a);
-        const QByteArray kb = tarvel::lists::collationKey(b);
+        const QByteArray ka = std::exchange(kb, tarvel::lists::collationKey(b));
         if (ka != kb)
             FUZZ_CHECK(sign(ab) == (ka < kb ? -1 : 1));
     }

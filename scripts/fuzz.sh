@@ -20,8 +20,10 @@ for bin in "$build"/fuzz/tarvel-fuzz-*; do
   mkdir -p "$work"
   if [ -n "$FUZZ_RUNS" ]; then limit="-runs=$FUZZ_RUNS"; else limit="-max_total_time=$seconds"; fi
   if [ "$name" = picture ]; then timeout=1; else timeout=10; fi
+  # The collation target reads the first 4 KB of an input: longer ones only spend runs.
+  if [ "$name" = collation ]; then max_len=4096; else max_len=65536; fi
   log="$build/fuzz-findings/$name.log"
-  if QT_QPA_PLATFORM=offscreen "$bin" $limit -max_len=65536 -rss_limit_mb=1024 -timeout=$timeout -print_final_stats=1 \
+  if QT_QPA_PLATFORM=offscreen "$bin" $limit -max_len=$max_len -rss_limit_mb=1024 -timeout=$timeout -print_final_stats=1 \
        -artifact_prefix="$build/fuzz-findings/$name-" "$work" "fuzz/corpus/$name" >"$log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
     echo "fuzz $name: $runs runs, no finding"

@@ -166,5 +166,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPictureStructure)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestPictureStructure)
 #include "tst_picturestructure.moc"

@@ -254,7 +254,8 @@ private slots:
         QProcess p;
         // Started as "./probe" from inside the folder: no path to it would be accepted.
         p.setChildProcessModifier([fd] { (void)::fchdir(fd); });
-        QStringList args{QStringLiteral("--probe")};
+        // The test program holds many tests: this one's name first.
+        QStringList args{QStringLiteral("tst_programfolder"), QStringLiteral("--probe")};
         if (removed)
             args << QString::fromLatin1(folder.mid(folder.lastIndexOf('/') + 1).toHex());
         p.start(QStringLiteral("./probe"), args);
@@ -280,13 +281,21 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+#include "testmain.h"
+
+namespace {
+
+// A copy of the test program started with --probe reports what it found instead.
+int runProgramFolderTests(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--probe") == 0)
         return probe(argc, argv);
-    QCoreApplication app(argc, argv);
-    TestProgramFolder test;
-    return QTest::qExec(&test, argc, argv);
+    return tarvel::testing::runTestObject<TestProgramFolder, QCoreApplication>(argc, argv, __FILE__);
 }
+
+[[maybe_unused]] const bool programFolderTestsRegistered =
+    tarvel::testing::registerTest(__FILE__, runProgramFolderTests);
+
+} // namespace
 
 #include "tst_programfolder.moc"

@@ -149,5 +149,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDefaultApplication)
+#include "testmain.h"
+TARVEL_TEST_GUILESS_MAIN(TestDefaultApplication)
 #include "tst_defaultapplication.moc"

@@ -310,5 +310,6 @@ void TestOtherQuantitiesWindow::arrowsAreTheSameEveryOpening()
     QCOMPARE(openings[0].value(QStringLiteral("Command1")), openings[0].value(QStringLiteral("Command3")));
 }
 
-QTEST_MAIN(TestOtherQuantitiesWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestOtherQuantitiesWindow)
 #include "tst_otherquantitieswindow.moc"

@@ -148,5 +148,6 @@ void TestHelpCommand::desktopTools()
     QVERIFY2(QFileInfo(sink.opened[0].toLocalFile()).isFile(), qPrintable(sink.opened[0].toString()));
 }
 
-QTEST_MAIN(TestHelpCommand)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestHelpCommand)
 #include "tst_help_command.moc"

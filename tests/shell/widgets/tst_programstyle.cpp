@@ -183,5 +183,6 @@ void TestProgramStyle::manyColourSetsKeepTheirColours()
     }
 }
 
-QTEST_MAIN(TestProgramStyle)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestProgramStyle)
 #include "tst_programstyle.moc"

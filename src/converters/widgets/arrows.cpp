@@ -1,18 +1,58 @@
 #include "converters/widgets/arrows.h"
 
-#include <QCoreApplication>
+#include "data/widgets/scaledpicture.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QLabel>
 #include <QPainter>
 #include <QPolygonF>
-
-#include <vector>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace tarvel::converters {
 
 namespace {
 
-QPixmap drawArrow(QSize size, ArrowDirection direction, const QColor &color, const QColor &background)
+class ArrowIconEngine final : public QIconEngine
 {
-    QPixmap pm(size);
+public:
+    ArrowIconEngine(ArrowDirection direction, const QColor &color) : direction(direction), color(color) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap pm = pixmap(rect.size() * ratio, mode, state);
+        pm.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect.topLeft(), pm);
+    }
+
+    // QIcon asks for the size in device pixels and sets the ratio itself.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPixmap pm = arrowPicture(size, direction, color);
+        if (mode != QIcon::Disabled)
+            return pm;
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, pm, &option);
+    }
+
+    QIconEngine *clone() const override { return new ArrowIconEngine(direction, color); }
+
+private:
+    ArrowDirection direction;
+    QColor color;
+};
+
+} // namespace
+
+QPixmap arrowPicture(QSize size, ArrowDirection direction, const QColor &color, const QColor &background,
+                     qreal devicePixelRatio)
+{
+    // Drawn in the picture's own coordinates; the painter scales them to the screen's pixels.
+    QPixmap pm(size * devicePixelRatio);
+    pm.setDevicePixelRatio(devicePixelRatio);
     pm.fill(background.isValid() ? background : QColor(Qt::transparent));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -43,36 +83,21 @@ QPixmap drawArrow(QSize size, ArrowDirection direction, const QColor &color, con
     return pm;
 }
 
-} // namespace
-
-QPixmap arrowPicture(QSize size, ArrowDirection direction, const QColor &color, const QColor &background)
+void showArrow(QLabel *box, ArrowDirection direction, const QColor &color, const QColor &background)
 {
-    // One picture for each kind, whichever window asks and however often: an icon keeps
-    // what it has drawn of its picture in Qt's pixmap cache under the picture's key, so a
-    // new picture at every opening would leave new entries behind each time.
-    struct Drawn
-    {
-        QSize size;
-        ArrowDirection direction;
-        QColor color;
-        QColor background;
-        QPixmap picture;
+    const auto draw = [box, direction, color, background] {
+        box->setPixmap(arrowPicture(box->size(), direction, color, background, box->devicePixelRatioF()));
     };
-    static std::vector<Drawn> drawn;
-    // Pictures are let go with the application, not after it.
-    static const bool cleared = [] {
-        qAddPostRoutine([] { drawn.clear(); });
-        return true;
-    }();
-    Q_UNUSED(cleared);
-    for (const Drawn &d : drawn)
-        if (d.size == size && d.direction == direction && d.color == color && d.background == background)
-            return d.picture;
-    QPixmap picture = drawArrow(size, direction, color, background);
-    // The windows ask for a handful of kinds; a caller with many more gets its own copies.
-    if (drawn.size() < 32)
-        drawn.push_back({size, direction, color, background, picture});
-    return picture;
+    draw();
+    data::redrawOnScreenChange(box, [box, draw] {
+        if (box->pixmap().devicePixelRatio() != box->devicePixelRatioF())
+            draw();
+    });
+}
+
+QIcon arrowIcon(ArrowDirection direction, const QColor &color)
+{
+    return QIcon(new ArrowIconEngine(direction, color));
 }
 
 } // namespace tarvel::converters

@@ -2,6 +2,7 @@
 
 #include "data/picturestructure.h"
 #include "data/regularfile.h"
+#include "data/widgets/scaledpicture.h"
 #include "shell/widgets/messagebox.h"
 
 #include <QBuffer>
@@ -17,12 +18,12 @@ namespace {
 // What one window remembers of the pictures it has shown: enough for every picture of
 // the largest picture list many times over.
 constexpr qsizetype kRememberedPictures = 128;
-constexpr qint64 kRememberedPixmapBytes = 64 * 1024 * 1024;
+constexpr qint64 kRememberedImageBytes = 64 * 1024 * 1024;
 
 struct Loaded
 {
     PictureStatus status;
-    QPixmap pixmap;
+    QImage image;
 };
 
 Loaded readPicture(const QString &path)
@@ -34,26 +35,24 @@ Loaded readPicture(const QString &path)
     const QImage image = read == FileRead::Whole ? decodePicture(bytes) : QImage();
     if (image.isNull())
         return {PictureStatus::NotAPicture, {}};
-    return {PictureStatus::Shown, QPixmap::fromImage(image)};
+    return {PictureStatus::Shown, image};
 }
 
-PictureStatus show(QLabel *box, const Loaded &picture, bool autoSize)
+PictureStatus show(QLabel *box, const QString &relativeName, const Loaded &picture, bool autoSize)
 {
     if (picture.status != PictureStatus::Shown) {
         box->setPixmap(QPixmap());
         return picture.status;
     }
-    // The same picture again is left as it is: no new copy, no repaint.
-    if (box->pixmap().cacheKey() != picture.pixmap.cacheKey())
-        box->setPixmap(picture.pixmap);
+    showForScreen(box, relativeName, picture.image);
     if (autoSize)
-        box->resize(picture.pixmap.size());
+        box->resize(picture.image.size());
     return PictureStatus::Shown;
 }
 
-qint64 pixmapBytes(const QPixmap &p)
+qint64 imageBytes(const QImage &image)
 {
-    return qint64(p.width()) * p.height() * p.depth() / 8;
+    return image.sizeInBytes();
 }
 
 } // namespace
@@ -79,7 +78,7 @@ PictureStatus loadPicture(QLabel *box, const QString &relativeName, bool autoSiz
         box->setPixmap(QPixmap());
         return PictureStatus::Blanked;
     }
-    return show(box, readPicture(data::dataPath(relativeName)), autoSize);
+    return show(box, relativeName, readPicture(data::dataPath(relativeName)), autoSize);
 }
 
 QString pictureProblemText(PictureStatus status, const QString &relativeName)
@@ -108,7 +107,7 @@ PictureStatus PictureReporter::load(QLabel *box, const QString &relativeName, bo
         const auto it = std::find_if(pictures.begin(), pictures.end(),
                                      [&](const Remembered &r) { return r.path == path && r.stamp == stamp; });
         if (it != pictures.end()) {
-            picture = {it->status, it->pixmap};
+            picture = {it->status, it->image};
             pictures.move(it - pictures.begin(), pictures.size() - 1);
         } else {
             picture = readPicture(path);
@@ -116,10 +115,10 @@ PictureStatus PictureReporter::load(QLabel *box, const QString &relativeName, bo
             // What was read under a fresh stamp may already be out of date: read it
             // again next time.
             if (stamp.settled())
-                remember({path, stamp, picture.status, picture.pixmap});
+                remember({path, stamp, picture.status, picture.image});
         }
     }
-    const PictureStatus status = show(box, picture, autoSize);
+    const PictureStatus status = show(box, relativeName, picture, autoSize);
     if ((status == PictureStatus::Missing || status == PictureStatus::NotAPicture) && !showing
         && !reported.contains(relativeName)) {
         reported.insert(relativeName);
@@ -134,7 +133,7 @@ void PictureReporter::reset()
 {
     reported.clear();
     pictures.clear();
-    pixmapBytes = 0;
+    imageBytesHeld = 0;
     lookup.clear();
 }
 
@@ -142,15 +141,15 @@ void PictureReporter::remember(Remembered picture)
 {
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         if (pictures[i].path == picture.path) {
-            pixmapBytes -= data::pixmapBytes(pictures[i].pixmap);
+            imageBytesHeld -= imageBytes(pictures[i].image);
             pictures.removeAt(i);
             break;
         }
     }
-    pixmapBytes += data::pixmapBytes(picture.pixmap);
+    imageBytesHeld += imageBytes(picture.image);
     pictures.append(std::move(picture));
-    while (pictures.size() > 1 && (pictures.size() > kRememberedPictures || pixmapBytes > kRememberedPixmapBytes)) {
-        pixmapBytes -= data::pixmapBytes(pictures.first().pixmap);
+    while (pictures.size() > 1 && (pictures.size() > kRememberedPictures || imageBytesHeld > kRememberedImageBytes)) {
+        imageBytesHeld -= imageBytes(pictures.first().image);
         pictures.removeFirst();
     }
 }

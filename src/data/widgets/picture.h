@@ -59,7 +59,7 @@ private:
         QString path;
         FileStamp stamp;
         PictureStatus status;
-        QPixmap pixmap;
+        QImage image;
     };
     void remember(Remembered picture);
 
@@ -67,7 +67,7 @@ private:
     bool showing = false;
     PathLookup lookup;
     QList<Remembered> pictures; // most recently used last
-    qint64 pixmapBytes = 0;
+    qint64 imageBytesHeld = 0;
     int reads = 0;
 };
 

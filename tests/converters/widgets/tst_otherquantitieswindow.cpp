@@ -1,8 +1,6 @@
 // The other-quantities window Form8: its six pairs of units, converted both ways.
 #include "converterwindowtest.h"
 
-#include <QMap>
-
 class TestOtherQuantitiesWindow : public QObject
 {
     Q_OBJECT
@@ -16,7 +14,6 @@ private slots:
     void otherQuantities();
     void controlPlacement_data();
     void controlPlacement();
-    void arrowsAreTheSameEveryOpening();
 };
 
 // Each pair of the other-quantities window: its two unit captions and two arrow buttons
@@ -282,32 +279,6 @@ void TestOtherQuantitiesWindow::controlPlacement_data()
 void TestOtherQuantitiesWindow::controlPlacement()
 {
     checkPlacement();
-}
-
-// The arrow buttons' icons keep what they draw in Qt's pixmap cache under the picture's
-// key: the same pictures at every opening, or every opening leaves new entries behind.
-void TestOtherQuantitiesWindow::arrowsAreTheSameEveryOpening()
-{
-    testing::ProgramWindow w;
-    w.show();
-    QList<QMap<QString, qint64>> openings;
-    for (int i = 0; i < 2; ++i) {
-        QMap<QString, qint64> keys;
-        runInConverter(w, "Command5", [&](QWidget *dlg) {
-            for (QPushButton *b : dlg->findChildren<QPushButton *>())
-                if (!b->icon().isNull())
-                    keys.insert(b->objectName(), b->icon().pixmap(b->iconSize()).cacheKey());
-            if (auto *image = dlg->findChild<QLabel *>(QStringLiteral("Image1")))
-                keys.insert(image->objectName(), image->pixmap().cacheKey());
-        });
-        openings << keys;
-    }
-    QCOMPARE(openings[0].size(), 13); // twelve arrow buttons and the arrow between the units
-    QCOMPARE(openings[1], openings[0]);
-    // Left and right arrows, and the picture between the units, are pictures of their own.
-    QCOMPARE_NE(openings[0].value(QStringLiteral("Command1")), openings[0].value(QStringLiteral("Command2")));
-    QCOMPARE_NE(openings[0].value(QStringLiteral("Command2")), openings[0].value(QStringLiteral("Image1")));
-    QCOMPARE(openings[0].value(QStringLiteral("Command1")), openings[0].value(QStringLiteral("Command3")));
 }
 
 #include "testmain.h"

@@ -2,6 +2,7 @@
 // window and searching cost with them. Each case reports the time and the peak memory the
 // process reached during it (peak_MB, the whole process) and above what it held before
 // (extra_MB). The limits of the reader (tdbreader.h) keep both bounded.
+#include "../tests/common/procstatus.h"
 #include "data/cp1251.h"
 #include "data/datafolder.h"
 #include "data/tdbreader.h"
@@ -16,10 +17,10 @@
 #include <QListView>
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <string>
-
 namespace {
+
+using tarvel::testing::resetPeak;
+using tarvel::testing::statusMegabytes;
 
 struct Hostile
 {
@@ -60,22 +61,6 @@ QString prepare(int which)
     }
     tarvel::data::setFolder(dir.path());
     return QStringLiteral("\\index.tdb");
-}
-
-double statusMegabytes(const char *field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field, 0) == 0)
-            return std::stod(line.substr(line.find(':') + 1)) / 1024.0;
-    }
-    return 0;
-}
-
-// Resets the peak to what the process holds now (Linux 4.0 and later).
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // What a list window does on opening: read every item, sort, show.

@@ -1,5 +1,6 @@
-// Benchmarks of the data reading and list filling paths and of the start-up; each
-// bench_*.cpp registers its own. --first-paint=... runs one start-up child process.
+// Benchmarks of the data reading and list filling paths, of the start-up and of hostile
+// files and tools; each bench_*.cpp registers its own. --first-paint=... runs one
+// start-up child process. The soak (bench_soak.cpp) runs only when named.
 #include "bench_startup.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // The soak runs for many minutes: only when asked for by name.
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "." || filter == "all")
+        benchmark::SetBenchmarkFilter("-Soak");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

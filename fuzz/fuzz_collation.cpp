@@ -5,7 +5,9 @@
 #include "fuzzcheck.h"
 #include "lists/collation.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -18,9 +20,9 @@ int sign(int v)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size > 4096)
-        return 0;
-    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // Lists of any length sort and search alike; the first 4 KB are what is checked, so
+    // that every run does the work of a whole input.
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(std::min<size_t>(size, 4096)));
     QStringList entries;
     for (QByteArrayView rest = bytes;;) {
         const qsizetype nl = rest.indexOf('\n');
@@ -31,14 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const QString prefix = entries.takeFirst();
 
+    // The comparison and the keys are made apart: each checks the other. A key is made
+    // once an entry, so that a long list costs no more than its length.
+    QByteArray kb = entries.isEmpty() ? QByteArray() : tarvel::lists::collationKey(entries.first());
     for (qsizetype i = 0; i + 1 < entries.size(); ++i) {
         const QString &a = entries[i];
         const QString &b = entries[i + 1];
         const int ab = tarvel::lists::collationCompare(a, b);
         FUZZ_CHECK(sign(ab) == -sign(tarvel::lists::collationCompare(b, a)));
         FUZZ_CHECK((ab == 0) == (a == b));
-        const QByteArray ka = tarvel::lists::collationKey(a);
-        const QByteArray kb = tarvel::lists::collationKey(b);
+        const QByteArray ka = std::exchange(kb, tarvel::lists::collationKey(b));
         if (ka != kb)
             FUZZ_CHECK(sign(ab) == (ka < kb ? -1 : 1));
     }
@@ -50,9 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(tarvel::lists::collationCompare(sorted.texts[i], sorted.texts[i + 1]) <= 0);
 
     const qsizetype found = sorted.firstWithPrefix(prefix);
+    // The prefix's key once: made afresh for every entry it turned the check quadratic in
+    // the input, and the allocations alone held a run to a tenth of its inputs.
+    const QByteArray prefixKey = tarvel::lists::collationKey(prefix);
     qsizetype expected = -1;
     for (qsizetype i = 0; i < sorted.texts.size(); ++i) {
-        if (tarvel::lists::collationKey(sorted.texts[i]).startsWith(tarvel::lists::collationKey(prefix))) {
+        if (tarvel::lists::collationKey(sorted.texts[i]).startsWith(prefixKey)) {
             expected = i;
             break;
         }

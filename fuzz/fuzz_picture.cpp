@@ -1,5 +1,7 @@
-// Picture loading on any bytes: no crash, and whatever is decoded stays within the
-// allocation limit.
+// Picture loading on any bytes: no crash, whatever is decoded stays within the
+// allocation limit and the bounds on a decoder's work, and (scripts/fuzz.sh runs this
+// target with a one-second timeout) every input is decoded or refused within a second.
+#include "data/picturestructure.h"
 #include "data/widgets/picture.h"
 #include "fuzzcheck.h"
 
@@ -7,9 +9,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QImage image =
-        tarvel::data::decodePicture(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
-    if (!image.isNull())
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QImage image = tarvel::data::decodePicture(bytes);
+    if (!image.isNull()) {
         FUZZ_CHECK(image.sizeInBytes() <= qsizetype(tarvel::data::maxPictureMegabytes) * 1024 * 1024);
+        FUZZ_CHECK(tarvel::data::withinDecodingBounds(tarvel::data::pictureStructure(bytes)));
+    }
     return 0;
 }

@@ -4,7 +4,9 @@
 #   FUZZ_RUNS=10000000 sh scripts/fuzz.sh 0 build-san           a fixed number of runs instead
 # The checked-in seeds in fuzz/corpus/<target> are only read; what the fuzzer adds goes
 # to <build>/fuzz-corpus/<target>, findings to <build>/fuzz-findings/. Prints the runs of
-# each target and fails on the first finding.
+# each target and fails on the first finding. An input that takes longer than 10 s is a
+# finding; for the picture target, one that takes longer than 1 s (any picture file must
+# be decoded or refused within a second; the slow seeds come from tarvel-slowpictures).
 set -e
 cd "$(dirname "$0")/.."
 seconds=${1:-8}
@@ -17,8 +19,11 @@ for bin in "$build"/fuzz/tarvel-fuzz-*; do
   work="$build/fuzz-corpus/$name"
   mkdir -p "$work"
   if [ -n "$FUZZ_RUNS" ]; then limit="-runs=$FUZZ_RUNS"; else limit="-max_total_time=$seconds"; fi
+  if [ "$name" = picture ]; then timeout=1; else timeout=10; fi
+  # The collation target reads the first 4 KB of an input: longer ones only spend runs.
+  if [ "$name" = collation ]; then max_len=4096; else max_len=65536; fi
   log="$build/fuzz-findings/$name.log"
-  if QT_QPA_PLATFORM=offscreen "$bin" $limit -max_len=65536 -rss_limit_mb=1024 -timeout=10 -print_final_stats=1 \
+  if QT_QPA_PLATFORM=offscreen "$bin" $limit -max_len=$max_len -rss_limit_mb=1024 -timeout=$timeout -print_final_stats=1 \
        -artifact_prefix="$build/fuzz-findings/$name-" "$work" "fuzz/corpus/$name" >"$log" 2>&1; then
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$')
     echo "fuzz $name: $runs runs, no finding"

@@ -1,9 +1,12 @@
+#include "data/datafolder.h"
 #include "program.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
+#include "shell/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -16,5 +19,9 @@ int main(int argc, char *argv[])
     tarvel::shell::MainWindow w(tarvel::programCommands());
     w.show();
     w.input()->setFocus();
+    // A folder that cannot be used is said once, over the main window; every file it
+    // should hold is then reported missing as it is asked for.
+    if (const QString problem = tarvel::data::folderProblem(); !problem.isEmpty())
+        QTimer::singleShot(0, &w, [&w, problem] { tarvel::shell::showMessage(problem, &w); });
     return app.exec();
 }

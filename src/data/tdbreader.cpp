@@ -139,13 +139,14 @@ QByteArray normalizedContent(QByteArray raw)
 
 DataFileContent::DataFileContent(const QString &relativeName)
 {
-    res.path = data::dataPath(relativeName);
-    if (!QFileInfo::exists(res.path)) {
+    const QString path = data::dataPath(relativeName);
+    res.path = data::shownPath(path, relativeName);
+    if (!QFileInfo::exists(path)) {
         res.status = ScanResult::Missing;
         return;
     }
     QByteArray raw;
-    switch (data::readRegularFile(res.path, maxDataFileBytes, raw)) {
+    switch (data::readRegularFile(path, maxDataFileBytes, raw)) {
     case data::FileRead::Whole: break;
     case data::FileRead::TooLarge: res.status = ScanResult::TooLarge; break;
     case data::FileRead::NotRegular:

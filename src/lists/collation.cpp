@@ -54,13 +54,17 @@ QByteArray collationKey(QStringView text)
 
 int collationCompare(QStringView a, QStringView b)
 {
-    const QByteArray ka = collationKey(a);
-    const QByteArray kb = collationKey(b);
-    const int c = std::memcmp(ka.constData(), kb.constData(), size_t(std::min(ka.size(), kb.size())));
-    if (c != 0)
-        return c;
-    if (ka.size() != kb.size())
-        return ka.size() < kb.size() ? -1 : 1;
+    // The order of the keys, weight by weight, without making them: the same answer
+    // with no allocation, where a sort or a check calls it over and over.
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const quint32 wa = weight(a[i].unicode());
+        const quint32 wb = weight(b[i].unicode());
+        if (wa != wb)
+            return wa < wb ? -1 : 1;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
     return a.compare(b);
 }
 

@@ -15,13 +15,39 @@ QString htmlHelpName()
     return QStringLiteral("\\spravka\\index.html");
 }
 
-Outcome open(const Opener &opener, const QString &compiledPath, const QString &htmlPath)
+namespace {
+
+void openHtml(const Desktop &desktop, const QString &htmlPath, bool ask, const std::function<void(Outcome)> &finished)
 {
-    if (QFileInfo(compiledPath).isFile() && opener(QUrl::fromLocalFile(compiledPath)))
-        return Outcome::Compiled;
-    if (QFileInfo(htmlPath).isFile() && opener(QUrl::fromLocalFile(htmlPath)))
-        return Outcome::Html;
-    return Outcome::Failed;
+    if (!QFileInfo(htmlPath).isFile()) {
+        finished(Outcome::Failed);
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(htmlPath);
+    if (!ask) {
+        finished(desktop.open(url) ? Outcome::Html : Outcome::Failed);
+        return;
+    }
+    desktop.ask(htmlPath, [desktop, url, finished](Viewer v) {
+        finished(v != Viewer::Absent && desktop.open(url) ? Outcome::Html : Outcome::Failed);
+    });
+}
+
+} // namespace
+
+void open(const Desktop &desktop, const QString &compiledPath, const QString &htmlPath,
+          std::function<void(Outcome)> finished)
+{
+    if (!QFileInfo(compiledPath).isFile()) {
+        openHtml(desktop, htmlPath, true, finished);
+        return;
+    }
+    desktop.ask(compiledPath, [desktop, compiledPath, htmlPath, finished](Viewer v) {
+        if (v == Viewer::Present && desktop.open(QUrl::fromLocalFile(compiledPath)))
+            finished(Outcome::Compiled);
+        else
+            openHtml(desktop, htmlPath, v != Viewer::Unknown, finished);
+    });
 }
 
 QString failureText(const QString &compiledPath)

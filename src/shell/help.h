@@ -16,12 +16,25 @@ QString htmlHelpName();     // "\spravka\index.html"
 
 enum class Outcome { Compiled, Html, Failed };
 
-// Asks the desktop to open a file or address; false when nothing could open it.
-using Opener = std::function<bool(const QUrl &)>;
+// Whether the desktop has an application for a file: Unknown when its tools could not
+// tell (they failed, did not answer in time, or answered nonsense).
+enum class Viewer { Present, Absent, Unknown };
 
-// Tries the compiled help, then the HTML help; a file that is not there is not offered
-// to the opener. Neither waits for the viewer.
-Outcome open(const Opener &opener, const QString &compiledPath, const QString &htmlPath);
+struct Desktop
+{
+    // Asks about the file without waiting; the answer comes once, later or at once.
+    std::function<void(const QString &path, std::function<void(Viewer)> answer)> ask;
+    // Hands a file over; false when nothing could be started for it.
+    std::function<bool(const QUrl &)> open;
+};
+
+// Opens the compiled help where the desktop says it has a viewer for it, else the HTML
+// help unless the desktop says it has nothing for web pages; a file that is not there
+// is not asked about. When the desktop could not tell about the compiled help, it is
+// not asked again: the HTML help is handed over at once. Nothing waits: finished is
+// called once, when the help has been handed over or cannot be.
+void open(const Desktop &desktop, const QString &compiledPath, const QString &htmlPath,
+          std::function<void(Outcome)> finished);
 
 // The message when neither could be opened, naming the help file.
 QString failureText(const QString &compiledPath);

@@ -94,6 +94,18 @@ private slots:
                 e += alphabet[rng.bounded(int(alphabet.size()))];
             entries << e;
         }
+        // The comparison walks the characters' weights without making keys: it orders
+        // as the keys do, and only the same text compares equal.
+        for (qsizetype i = 1; i < entries.size(); ++i) {
+            const QString &a = entries[i - 1];
+            const QString &b = entries[i];
+            const int c = collationCompare(a, b);
+            const QByteArray ka = collationKey(a);
+            const QByteArray kb = collationKey(b);
+            if (ka != kb)
+                QVERIFY2((c < 0) == (ka < kb) && c != 0, qPrintable(a + " / " + b));
+            QCOMPARE(c == 0, a == b);
+        }
         QStringList sorted = entries;
         sortEntries(sorted);
         QCOMPARE(sorted.size(), entries.size());

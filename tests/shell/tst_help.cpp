@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,9 @@ class TestHelp : public QObject
 private slots:
     void outcomes_data();
     void outcomes();
+    void unsureOrFailingDesktop_data();
+    void unsureOrFailingDesktop();
+    void answersThatComeLater();
     void failureNamesTheFile();
 };
 
@@ -57,13 +61,121 @@ void TestHelp::outcomes()
         }
     }
     QStringList offered;
-    const Opener opener = [&](const QUrl &url) {
-        offered << url.fileName();
-        const bool isCompiled = url.fileName().endsWith(".chm");
-        return isCompiled ? compiledOpens : htmlOpens;
+    Desktop desktop;
+    desktop.ask = [&](const QString &path, std::function<void(Viewer)> answer) {
+        offered << QFileInfo(path).fileName();
+        const bool isCompiled = path.endsWith(".chm");
+        answer((isCompiled ? compiledOpens : htmlOpens) ? Viewer::Present : Viewer::Absent);
     };
-    QCOMPARE(int(open(opener, chm, html)), outcome);
+    desktop.open = [](const QUrl &) { return true; };
+    int got = -1;
+    open(desktop, chm, html, [&](Outcome o) { got = int(o); });
+    QCOMPARE(got, outcome);
     QCOMPARE(offered, asked);
+}
+
+namespace {
+
+// The two help files in a scratch folder.
+struct HelpFiles
+{
+    QTemporaryDir dir;
+    QString chm = dir.filePath("spravka.chm");
+    QString html = dir.filePath("spravka/index.html");
+    HelpFiles()
+    {
+        QDir(dir.path()).mkpath("spravka");
+        for (const QString &path : {chm, html}) {
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("x");
+        }
+    }
+};
+
+} // namespace
+
+void TestHelp::unsureOrFailingDesktop_data()
+{
+    QTest::addColumn<int>("compiledViewer");
+    QTest::addColumn<int>("htmlViewer");
+    QTest::addColumn<bool>("compiledStarts"); // something starts for the file handed over
+    QTest::addColumn<bool>("htmlStarts");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("handed");
+
+    const int present = int(Viewer::Present), absent = int(Viewer::Absent), unknown = int(Viewer::Unknown);
+    const int compiled = int(Outcome::Compiled), html = int(Outcome::Html), failed = int(Outcome::Failed);
+    const QStringList both{"spravka.chm", "index.html"};
+    // Tools that cannot tell about one file are not asked about the next: the pages go
+    // to the browser at once.
+    QTest::newRow("no answer about compiled help")
+        << unknown << present << true << true << html << QStringList{"spravka.chm"} << QStringList{"index.html"};
+    QTest::newRow("no answer about pages")
+        << absent << unknown << true << true << html << both << QStringList{"index.html"};
+    QTest::newRow("no answer about pages, nothing starts")
+        << absent << unknown << true << false << failed << both << QStringList{"index.html"};
+    QTest::newRow("viewer known but does not start") << present << present << false << true << html << both << both;
+    QTest::newRow("viewer known and starts")
+        << present << absent << true << true << compiled << QStringList{"spravka.chm"} << QStringList{"spravka.chm"};
+    QTest::newRow("browser known but does not start")
+        << absent << present << true << false << failed << both << QStringList{"index.html"};
+}
+
+void TestHelp::unsureOrFailingDesktop()
+{
+    QFETCH(int, compiledViewer);
+    QFETCH(int, htmlViewer);
+    QFETCH(bool, compiledStarts);
+    QFETCH(bool, htmlStarts);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, handed);
+    HelpFiles files;
+    QStringList askedAbout, handedOver;
+    Desktop desktop;
+    desktop.ask = [&](const QString &path, std::function<void(Viewer)> answer) {
+        askedAbout << QFileInfo(path).fileName();
+        answer(Viewer(path.endsWith(".chm") ? compiledViewer : htmlViewer));
+    };
+    desktop.open = [&](const QUrl &url) {
+        handedOver << (url.isLocalFile() ? url.fileName() : url.toString());
+        return url.fileName().endsWith(".chm") ? compiledStarts : htmlStarts;
+    };
+    int got = -1;
+    int calls = 0;
+    open(desktop, files.chm, files.html, [&](Outcome o) {
+        got = int(o);
+        ++calls;
+    });
+    QCOMPARE(calls, 1);
+    QCOMPARE(got, outcome);
+    QCOMPARE(askedAbout, asked);
+    QCOMPARE(handedOver, handed);
+}
+
+void TestHelp::answersThatComeLater()
+{
+    HelpFiles files;
+    QList<std::function<void(Viewer)>> pending;
+    QStringList handed;
+    Desktop desktop;
+    desktop.ask = [&](const QString &, std::function<void(Viewer)> answer) { pending << answer; };
+    desktop.open = [&](const QUrl &url) {
+        handed << url.fileName();
+        return true;
+    };
+    int got = -1;
+    open(desktop, files.chm, files.html, [&](Outcome o) { got = int(o); });
+    QCOMPARE(got, -1); // nothing decided while the desktop has not answered
+    QCOMPARE(pending.size(), 1);
+    pending.takeFirst()(Viewer::Absent);
+    QCOMPARE(got, -1);
+    QCOMPARE(pending.size(), 1);
+    pending.takeFirst()(Viewer::Present);
+    QCOMPARE(got, int(Outcome::Html));
+    QCOMPARE(handed, QStringList{"index.html"});
 }
 
 void TestHelp::failureNamesTheFile()

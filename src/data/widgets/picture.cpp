@@ -1,6 +1,6 @@
 #include "data/widgets/picture.h"
 
-#include "data/datafolder.h"
+#include "data/picturestructure.h"
 #include "data/regularfile.h"
 #include "data/widgets/scaledpicture.h"
 #include "shell/widgets/messagebox.h"
@@ -10,25 +10,64 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QPixmap>
 
 namespace tarvel::data {
 
+namespace {
+
+// What one window remembers of the pictures it has shown: enough for every picture of
+// the largest picture list many times over.
+constexpr qsizetype kRememberedPictures = 128;
+constexpr qint64 kRememberedImageBytes = 64 * 1024 * 1024;
+
+struct Loaded
+{
+    PictureStatus status;
+    QImage image;
+};
+
+Loaded readPicture(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {PictureStatus::Missing, {}};
+    QByteArray bytes;
+    const FileRead read = readRegularFile(path, maxPictureFileBytes, bytes);
+    const QImage image = read == FileRead::Whole ? decodePicture(bytes) : QImage();
+    if (image.isNull())
+        return {PictureStatus::NotAPicture, {}};
+    return {PictureStatus::Shown, image};
+}
+
+PictureStatus show(QLabel *box, const QString &relativeName, const Loaded &picture, bool autoSize)
+{
+    if (picture.status != PictureStatus::Shown) {
+        box->setPixmap(QPixmap());
+        return picture.status;
+    }
+    showForScreen(box, relativeName, picture.image);
+    if (autoSize)
+        box->resize(picture.image.size());
+    return PictureStatus::Shown;
+}
+
+qint64 imageBytes(const QImage &image)
+{
+    return image.sizeInBytes();
+}
+
+} // namespace
+
 QImage decodePicture(QByteArrayView bytes)
 {
-    // A decoder shows what it got of a file cut short; a cut file is still a broken one.
-    const bool jpeg = bytes.startsWith("\xFF\xD8");
-    const bool gif = bytes.startsWith("GIF8");
-    if (jpeg && bytes.lastIndexOf("\xFF\xD9") < 2)
-        return {};
-    if (gif && !bytes.endsWith(';'))
-        return {};
-    if (!jpeg && !gif)
+    // The structure first: a decoder shows what it got of a file cut short (a cut file is
+    // still a broken one), and spends on a file whatever its scans ask for.
+    const PictureStructure structure = pictureStructure(bytes);
+    if (!withinDecodingBounds(structure))
         return {};
     QByteArray copy = bytes.toByteArray();
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, jpeg ? "jpeg" : "gif");
+    QImageReader reader(&buffer, structure.kind == PictureStructure::Kind::Jpeg ? "jpeg" : "gif");
     reader.setAllocationLimit(maxPictureMegabytes);
     return reader.read();
 }
@@ -39,27 +78,12 @@ PictureStatus loadPicture(QLabel *box, const QString &relativeName, bool autoSiz
         box->setPixmap(QPixmap());
         return PictureStatus::Blanked;
     }
-    const QString path = data::dataPath(relativeName);
-    if (!QFileInfo::exists(path)) {
-        box->setPixmap(QPixmap());
-        return PictureStatus::Missing;
-    }
-    QByteArray bytes;
-    const data::FileRead read = data::readRegularFile(path, maxPictureFileBytes, bytes);
-    const QImage image = read == data::FileRead::Whole ? decodePicture(bytes) : QImage();
-    if (image.isNull()) {
-        box->setPixmap(QPixmap());
-        return PictureStatus::NotAPicture;
-    }
-    showForScreen(box, relativeName, image);
-    if (autoSize)
-        box->resize(image.size());
-    return PictureStatus::Shown;
+    return show(box, relativeName, readPicture(data::dataPath(relativeName)), autoSize);
 }
 
 QString pictureProblemText(PictureStatus status, const QString &relativeName)
 {
-    const QString name = QDir::toNativeSeparators(data::dataPath(relativeName));
+    const QString name = QDir::toNativeSeparators(data::shownDataPath(relativeName));
     switch (status) {
     case PictureStatus::Missing:
         return QStringLiteral("Не найден файл рисунка %1. Переустановите программу.").arg(name);
@@ -72,7 +96,29 @@ QString pictureProblemText(PictureStatus status, const QString &relativeName)
 
 PictureStatus PictureReporter::load(QLabel *box, const QString &relativeName, bool autoSize)
 {
-    const PictureStatus status = loadPicture(box, relativeName, autoSize);
+    if (relativeName.isEmpty()) {
+        box->setPixmap(QPixmap());
+        return PictureStatus::Blanked;
+    }
+    const QString path = lookup.dataPath(relativeName);
+    const FileStamp stamp = fileStamp(path);
+    Loaded picture{PictureStatus::Missing, {}};
+    if (stamp.exists) {
+        const auto it = std::find_if(pictures.begin(), pictures.end(),
+                                     [&](const Remembered &r) { return r.path == path && r.stamp == stamp; });
+        if (it != pictures.end()) {
+            picture = {it->status, it->image};
+            pictures.move(it - pictures.begin(), pictures.size() - 1);
+        } else {
+            picture = readPicture(path);
+            ++reads;
+            // What was read under a fresh stamp may already be out of date: read it
+            // again next time.
+            if (stamp.settled())
+                remember({path, stamp, picture.status, picture.image});
+        }
+    }
+    const PictureStatus status = show(box, relativeName, picture, autoSize);
     if ((status == PictureStatus::Missing || status == PictureStatus::NotAPicture) && !showing
         && !reported.contains(relativeName)) {
         reported.insert(relativeName);
@@ -81,6 +127,31 @@ PictureStatus PictureReporter::load(QLabel *box, const QString &relativeName, bo
         showing = false;
     }
     return status;
+}
+
+void PictureReporter::reset()
+{
+    reported.clear();
+    pictures.clear();
+    imageBytesHeld = 0;
+    lookup.clear();
+}
+
+void PictureReporter::remember(Remembered picture)
+{
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        if (pictures[i].path == picture.path) {
+            imageBytesHeld -= imageBytes(pictures[i].image);
+            pictures.removeAt(i);
+            break;
+        }
+    }
+    imageBytesHeld += imageBytes(picture.image);
+    pictures.append(std::move(picture));
+    while (pictures.size() > 1 && (pictures.size() > kRememberedPictures || imageBytesHeld > kRememberedImageBytes)) {
+        imageBytesHeld -= imageBytes(pictures.first().image);
+        pictures.removeFirst();
+    }
 }
 
 } // namespace tarvel::data

@@ -4,21 +4,43 @@
 #include "shell/help.h"
 #include "shell/widgets/aboutwindow.h"
 #include "shell/widgets/desktop.h"
+#include "shell/widgets/mainwindow.h"
+#include "shell/widgets/messagebox.h"
+
+#include <QApplication>
 
 namespace tarvel::shell {
 
 namespace {
 
+// The help's answer comes after the press that asked for it: the message goes over the
+// main window if one is still there.
+QWidget *mainWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<MainWindow *>(w))
+            return w;
+    return nullptr;
+}
+
 // The compiled help in the desktop's viewer, else the same help as HTML in the browser,
-// else a message naming the help file. Nothing is waited for.
+// else a message naming the help file. Nothing is waited for: the desktop's answers,
+// and the message, come while the program goes on. A press while its help is on the way
+// starts nothing more.
 Answer helpCommand(const QString &)
 {
-    const QString compiled = data::dataPath(help::compiledHelpName());
-    const QString html = data::dataPath(help::htmlHelpName());
-    Answer a;
-    if (help::open(openWithDesktop, compiled, html) == help::Outcome::Failed)
-        a.messagesBefore << help::failureText(compiled);
-    return a;
+    static bool underWay = false;
+    if (underWay)
+        return {};
+    underWay = true;
+    const QString shown = data::shownDataPath(help::compiledHelpName());
+    help::open(helpDesktop(), data::dataPath(help::compiledHelpName()), data::dataPath(help::htmlHelpName()),
+               [shown](help::Outcome outcome) {
+                   underWay = false;
+                   if (outcome == help::Outcome::Failed)
+                       showMessage(help::failureText(shown), mainWindow());
+               });
+    return {};
 }
 
 const CommandRow kCommands[] = {

@@ -1,6 +1,8 @@
 #pragma once
 // Handing files and addresses to the desktop's default applications.
 
+#include "shell/help.h"
+
 #include <QUrl>
 
 #include <functional>
@@ -8,10 +10,16 @@
 namespace tarvel::shell {
 
 // Asks the desktop to open url with its default application and returns at once;
-// false when the desktop has nothing that opens it.
+// false when nothing could be started for it.
 bool openWithDesktop(const QUrl &url);
 
-// Replaces the desktop for as long as it lives (tests record what would be opened).
+// The desktop as the help sees it: on freedesktop systems an open request "succeeds" as
+// soon as xdg-open starts, even when no application reads the file, so the desktop's
+// tools are asked first (defaultapplication.h); elsewhere every file has a viewer.
+help::Desktop helpDesktop();
+
+// Replaces the desktop for as long as it lives (tests record what would be opened): the
+// replacement opens, or fails to open, every file and address, and is asked nothing.
 class DesktopOverride
 {
 public:

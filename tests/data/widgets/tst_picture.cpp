@@ -1,10 +1,16 @@
+#include "countries/countries.h"
 #include "data/companions.h"
 #include "data/datafolder.h"
 #include "data/regularfile.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
+#include "lists/widgets/listcontrol.h"
 #include "shippedfiles.h"
+#include "slowpictures.h"
 #include "testutil.h"
+
+#include <QAction>
+#include <QLineEdit>
 
 #include <QBuffer>
 #include <QDir>
@@ -16,12 +22,39 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace tarvel;
 using namespace tarvel::data;
 
 namespace {
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Sets a file's or folder's modification time back, as for files installed a while ago.
+void backdate(const QString &path, int seconds)
+{
+    const timespec when[2] = {{std::time(nullptr) - seconds, 0}, {std::time(nullptr) - seconds, 0}};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), when, 0) == 0);
+}
+
+QByteArray jpegOf(const QSize &size, Qt::GlobalColor colour)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    img.save(&buffer, "jpg");
+    return bytes;
+}
 
 void writeImage(const QString &path, const QSize &size, const char *format)
 {
@@ -254,6 +287,191 @@ private slots:
         reporter.reset(); // a new opening of the window
         reporter.load(&box, QStringLiteral("\\UPZN\\9.jpg"));
         QCOMPARE(messages.messages.size(), 3);
+    }
+
+    // Small files that would hold a decoder for seconds or minutes: refused at once, with
+    // the message of any other broken picture; the largest work still allowed decodes.
+    void slowPictures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("shown");
+
+        QTest::newRow("JPEG of 20,000 scans over 2880 x 2880") << testing::manyScanJpeg(2880, 2880, 19999) << false;
+        QTest::newRow("JPEG of 80 scans over 2880 x 2880") << testing::manyScanJpeg(2880, 2880, 78) << false;
+        QTest::newRow("JPEG of 2,000 scans over 64 x 64") << testing::manyScanJpeg(64, 64, 1999) << false;
+        QTest::newRow("GIF of 100,000 frames") << testing::manyFrameGif(100000) << false;
+        QTest::newRow("JPEG of 40 scans over 2880 x 2880") << testing::manyScanJpeg(2880, 2880, 38) << true;
+        QTest::newRow("GIF of 256 frames") << testing::manyFrameGif(256) << true;
+    }
+
+    void slowPictures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath("FLAGI/Россия.JPG"), bytes);
+        testing::DataFolderOverride folder(dir.path());
+        testing::MessageCatcher messages;
+        PictureReporter reporter;
+        QLabel box;
+        QElapsedTimer clock;
+        clock.start();
+        const PictureStatus status = reporter.load(&box, QStringLiteral("\\FLAGI\\Россия.JPG"), true);
+        const qint64 ms = clock.elapsed();
+        if (shown) {
+            QCOMPARE(status, PictureStatus::Shown);
+            QVERIFY(messages.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(status, PictureStatus::NotAPicture);
+        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+        QVERIFY(box.pixmap().isNull());
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].contains(QStringLiteral("FLAGI/Россия.JPG")), qPrintable(messages.messages[0]));
+    }
+
+    // A preview loading the same unchanged picture on every tick decodes it once.
+    void unchangedPictureIsReadOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("IWS/17.JPG");
+        writeBytes(path, jpegOf(QSize(40, 30), Qt::blue));
+        backdate(path, 60);
+        testing::DataFolderOverride folder(dir.path());
+        PictureReporter reporter;
+        QLabel box;
+        QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\17.JPG"), true), PictureStatus::Shown);
+        const qint64 first = box.pixmap().cacheKey();
+        for (int tick = 0; tick < 20; ++tick)
+            QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\17.JPG"), true), PictureStatus::Shown);
+        QCOMPARE(reporter.filesRead(), 1);
+        QCOMPARE(box.pixmap().cacheKey(), first);
+        // Another picture in between, then the first again: still not read again.
+        writeBytes(dir.filePath("IWS/18.JPG"), jpegOf(QSize(20, 20), Qt::red));
+        backdate(dir.filePath("IWS/18.JPG"), 60);
+        QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\18.JPG"), true), PictureStatus::Shown);
+        QCOMPARE(box.size(), QSize(20, 20));
+        QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\17.JPG"), true), PictureStatus::Shown);
+        QCOMPARE(box.size(), QSize(40, 30));
+        QCOMPARE(reporter.filesRead(), 2);
+        // A refused picture is not read again either: a file put in its place with the
+        // same size and time would still be refused.
+        const QByteArray refused = testing::manyScanJpeg(64, 64, 1999);
+        writeBytes(dir.filePath("IWS/19.JPG"), refused);
+        backdate(dir.filePath("IWS/19.JPG"), 60);
+        testing::MessageCatcher messages;
+        for (int tick = 0; tick < 5; ++tick)
+            QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\19.JPG")), PictureStatus::NotAPicture);
+        QCOMPARE(reporter.filesRead(), 3);
+        QCOMPARE(messages.messages.size(), 1);
+    }
+
+    // Between two loads of a name, the file may appear, change or go, and a file that
+    // differs in letter case may take its place: each load shows what is there now.
+    void changesBetweenLoads()
+    {
+        QTemporaryDir dir;
+        testing::DataFolderOverride folder(dir.path());
+        testing::MessageCatcher messages;
+        PictureReporter reporter;
+        QLabel box;
+        const QString name = QStringLiteral("\\UPZN\\9.jpg");
+        QDir(dir.path()).mkdir("UPZN");
+        backdate(dir.filePath("UPZN"), 60);
+        QCOMPARE(reporter.load(&box, name, true), PictureStatus::Missing);
+
+        writeBytes(dir.filePath("UPZN/9.JPG"), jpegOf(QSize(10, 10), Qt::green)); // other letter case
+        QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
+        QCOMPARE(box.size(), QSize(10, 10));
+
+        writeBytes(dir.filePath("UPZN/9.JPG"), jpegOf(QSize(30, 12), Qt::green)); // changed in place
+        QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
+        QCOMPARE(box.size(), QSize(30, 12));
+
+        QVERIFY(QFile::remove(dir.filePath("UPZN/9.JPG")));
+        QCOMPARE(reporter.load(&box, name, true), PictureStatus::Missing);
+        QVERIFY(box.pixmap().isNull());
+
+        writeBytes(dir.filePath("UPZN/9.jpg"), jpegOf(QSize(16, 8), Qt::green)); // as written
+        backdate(dir.filePath("UPZN/9.jpg"), 60);
+        QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
+        QCOMPARE(box.size(), QSize(16, 8));
+        // The same size and another time: read again.
+        writeBytes(dir.filePath("UPZN/9.jpg"), jpegOf(QSize(16, 8), Qt::red));
+        backdate(dir.filePath("UPZN/9.jpg"), 120);
+        QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
+        QVERIFY(QColor(box.pixmap().toImage().pixel(8, 4)).red() > 200);
+        QCOMPARE(messages.messages.size(), 1); // the missing file, once
+    }
+
+    // A missing picture in a folder of many files: the folder is searched for the name
+    // in another letter case once, not on every tick, until the folder changes.
+    void missingPictureInALargeFolder()
+    {
+        QTemporaryDir dir;
+        const QString flags = dir.filePath("FLAGI");
+        QVERIFY(QDir().mkpath(flags));
+        for (int i = 0; i < 100000; ++i)
+            QFile(flags + QStringLiteral("/Страна %1.JPG").arg(i)).open(QIODevice::WriteOnly);
+        backdate(flags, 60);
+        testing::DataFolderOverride folder(dir.path());
+        testing::MessageCatcher messages;
+        PictureReporter reporter;
+        QLabel box;
+        const QString name = QStringLiteral("\\FLAGI\\Австрия.JPG");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(reporter.load(&box, name, true), PictureStatus::Missing);
+        const qint64 first = clock.restart();
+        for (int tick = 0; tick < 50; ++tick)
+            QCOMPARE(reporter.load(&box, name, true), PictureStatus::Missing);
+        const qint64 fifty = clock.elapsed();
+        QCOMPARE(reporter.pathLookup().searches(), 1);
+        QCOMPARE(messages.messages.size(), 1);
+        qInfo("first load %lld ms, the next 50 together %lld ms", first, fifty);
+
+        // The picture arrives, in small letters: the changed folder is searched again.
+        writeBytes(flags + QStringLiteral("/австрия.jpg"), jpegOf(QSize(12, 9), Qt::blue));
+        QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
+        QCOMPARE(box.size(), QSize(12, 9));
+        QCOMPARE(reporter.pathLookup().searches(), 2);
+    }
+
+    // Through a real window: the flag window with a many-scan JPEG under a flag's name
+    // says once that the file is broken and stays usable.
+    void slowPictureInTheFlagWindow()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("FLAGI")));
+        const QString placeholder = QString::fromUtf16(countries::kCountryPlaceholder).mid(1).replace(u'\\', u'/');
+        QVERIFY(QFile::copy(QStringLiteral(TARVEL_BINARY_DIR "/") + placeholder, dir.filePath(placeholder)));
+        writeBytes(dir.filePath("FLAGI/Россия.JPG"), testing::manyScanJpeg(2880, 2880, 19999));
+        testing::DataFolderOverride folder(dir.path());
+        testing::MessageCatcher messages;
+        testing::ProgramWindow main;
+        main.show();
+        bool closed = false;
+        qint64 toMessage = -1;
+        testing::whenModalOpens([&](QWidget *window) {
+            QCOMPARE(window->objectName(), QStringLiteral("Form9"));
+            auto *list = window->findChild<lists::ListControl *>(QStringLiteral("Combo1"));
+            QElapsedTimer clock;
+            clock.start();
+            list->editLine()->clear();
+            testing::typeText(list->editLine(), QStringLiteral("Россия - RU RUS"));
+            QTRY_VERIFY_WITH_TIMEOUT(!messages.messages.isEmpty(), 5000);
+            toMessage = clock.elapsed();
+            // The window still answers: Esc closes it.
+            QTest::keyClick(list->editLine(), Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 2000);
+            closed = true;
+        });
+        main.menuAction(QStringLiteral("fk"))->trigger();
+        QVERIFY(closed);
+        QVERIFY2(toMessage >= 0 && toMessage < 2000, qPrintable(QString::number(toMessage)));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].contains(QStringLiteral("Россия.JPG")), qPrintable(messages.messages[0]));
+        QVERIFY(!messages.messages[0].contains(QStringLiteral("Переустановите")));
     }
 };
 

@@ -5,8 +5,10 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tarvel;
@@ -21,6 +23,8 @@ private slots:
     void shipped();
     void outcomes_data();
     void outcomes();
+    void desktopTools_data();
+    void desktopTools();
 };
 
 void TestHelpCommand::shipped()
@@ -88,6 +92,60 @@ void TestHelpCommand::outcomes()
     } else {
         QVERIFY(messages.messages.isEmpty());
     }
+}
+
+// The desktop as it is, with a stand-in for its tool first on PATH: the help reaches
+// the desktop, or the message the user, while the main window goes on taking input.
+void TestHelpCommand::desktopTools_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("handed"); // empty: nothing handed over, a message instead
+
+    QTest::newRow("viewer for compiled help") << QByteArray("echo viewer.desktop") << "spravka.chm";
+    QTest::newRow("browser only") << QByteArray("[ \"$3\" = text/html ] && echo browser.desktop; exit 0")
+                                  << "index.html";
+    QTest::newRow("nothing for either") << QByteArray("exit 0") << "";
+    QTest::newRow("tool never answers") << QByteArray("exec sleep 60") << "index.html";
+    QTest::newRow("tool floods its output") << QByteArray("exec yes viewer.desktop") << "index.html";
+}
+
+void TestHelpCommand::desktopTools()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, handed);
+    QTemporaryDir bin;
+    {
+        QFile f(bin.filePath("xdg-mime"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n" + script + '\n');
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    testing::UrlSink sink;
+    testing::MessageCatcher messages;
+    testing::ProgramWindow main;
+    main.show();
+    QElapsedTimer clock;
+    clock.start();
+    main.menuAction(QStringLiteral("S1"))->trigger();
+    const qint64 held = clock.elapsed();
+    main.menuAction(QStringLiteral("S1"))->trigger(); // a second press while the first is on its way
+    QTRY_VERIFY_WITH_TIMEOUT(!sink.opened.isEmpty() || !messages.messages.isEmpty(), 10000);
+    qputenv("PATH", path);
+    QVERIFY2(held < 300, qPrintable(QString::number(held)));
+    if (handed.isEmpty()) {
+        QVERIFY(sink.opened.isEmpty());
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].contains(QDir::toNativeSeparators(data::dataPath("\\spravka.chm"))),
+                 qPrintable(messages.messages[0]));
+        return;
+    }
+    QVERIFY(messages.messages.isEmpty());
+    QCOMPARE(sink.opened.size(), 1);
+    QCOMPARE(sink.opened[0].fileName(), handed);
+    QVERIFY2(QFileInfo(sink.opened[0].toLocalFile()).isFile(), qPrintable(sink.opened[0].toString()));
 }
 
 #include "testmain.h"

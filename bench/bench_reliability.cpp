@@ -1,0 +1,223 @@
+// What a hostile user can make the program wait for: pictures that are small but slow to
+// decode, a missing picture in a folder of 100,000 files, and desktop tools that never
+// answer or never stop answering. Each case reports wall time, the peak memory of the
+// process during it (peak_MB) and what reached the user.
+#include "../tests/common/procstatus.h"
+#include "../tests/common/slowpictures.h"
+#include "data/datafolder.h"
+#include "data/widgets/picture.h"
+#include "program.h"
+#include "shell/widgets/mainwindow.h"
+#include "shell/widgets/messagebox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+using tarvel::testing::resetPeak;
+using tarvel::testing::statusMegabytes;
+
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Messages are counted, not shown.
+struct SwallowedMessages
+{
+    SwallowedMessages()
+    {
+        tarvel::shell::setMessageSink([this](const QString &) { ++count; });
+    }
+    ~SwallowedMessages() { tarvel::shell::setMessageSink({}); }
+    int count = 0;
+};
+
+struct SlowPicture
+{
+    const char *name;
+    QByteArray (*make)();
+};
+
+const SlowPicture kPictures[] = {
+    {"progressive JPEG 2880x2880, 20,000 scans", [] { return tarvel::testing::manyScanJpeg(2880, 2880, 19999); }},
+    {"progressive JPEG 2880x2880, 200,000 scans", [] { return tarvel::testing::manyScanJpeg(2880, 2880, 199999); }},
+    {"progressive JPEG 2880x2880, 200 scans", [] { return tarvel::testing::manyScanJpeg(2880, 2880, 199); }},
+    // The most work a picture may still ask for (picturestructure.h).
+    {"progressive JPEG 2880x2880, 60 scans", [] { return tarvel::testing::manyScanJpeg(2880, 2880, 58); }},
+    {"GIF of 100,000 frames", [] { return tarvel::testing::manyFrameGif(100000); }},
+};
+
+// A flag window's preview: the same unchanged picture loaded on three ticks in a row.
+void BM_SlowPicture(benchmark::State &state)
+{
+    const SlowPicture &c = kPictures[state.range(0)];
+    state.SetLabel(c.name);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("FLAGI"));
+    {
+        QFile f(dir.filePath(QStringLiteral("FLAGI/Австрия.JPG")));
+        f.open(QIODevice::WriteOnly);
+        f.write(c.make());
+    }
+    tarvel::data::setFolder(dir.path());
+    SwallowedMessages messages;
+    QLabel box;
+    const double before = statusMegabytes("VmRSS:");
+    resetPeak();
+    double first = 0;
+    double repeats = 0;
+    int status = -1;
+    constexpr int ticks = 3;
+    for (auto _ : state) {
+        tarvel::data::PictureReporter reporter;
+        for (int tick = 0; tick < ticks; ++tick) {
+            QElapsedTimer clock;
+            clock.start();
+            status = int(reporter.load(&box, QStringLiteral("\\FLAGI\\Австрия.JPG"), true));
+            (tick == 0 ? first : repeats) += double(clock.nsecsElapsed()) / 1e6;
+        }
+    }
+    state.counters["first_load_ms"] = first / double(state.iterations());
+    state.counters["next_load_ms"] = repeats / double(state.iterations()) / (ticks - 1);
+    state.counters["shown"] = status == int(tarvel::data::PictureStatus::Shown);
+    state.counters["messages"] = messages.count;
+    state.counters["file_KB"] = double(QFileInfo(dir.filePath(QStringLiteral("FLAGI/Австрия.JPG"))).size()) / 1024;
+    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+    state.counters["extra_MB"] = statusMegabytes("VmHWM:") - before;
+    tarvel::data::setFolder(QString());
+}
+BENCHMARK(BM_SlowPicture)->DenseRange(0, int(std::size(kPictures)) - 1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A flag chosen in the list whose picture is missing from a folder of 100,000 files:
+// what each preview tick costs.
+void BM_MissingPictureInLargeFolder(benchmark::State &state)
+{
+    const int files = int(state.range(0));
+    QTemporaryDir dir;
+    const QString flags = dir.filePath(QStringLiteral("FLAGI"));
+    QDir().mkpath(flags);
+    for (int i = 0; i < files; ++i)
+        QFile(flags + QStringLiteral("/Страна %1.JPG").arg(i)).open(QIODevice::WriteOnly);
+    // As an installed folder is: unchanged for a while.
+    const timespec anHourAgo[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(flags).constData(), anHourAgo, 0);
+    tarvel::data::setFolder(dir.path());
+    SwallowedMessages messages;
+    QLabel box;
+    const double before = statusMegabytes("VmRSS:");
+    resetPeak();
+    constexpr int ticks = 20;
+    double first = 0;
+    double next = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        tarvel::data::PictureReporter reporter;
+        const double cpuStart = cpuMs();
+        for (int tick = 0; tick < ticks; ++tick) {
+            QElapsedTimer clock;
+            clock.start();
+            reporter.load(&box, QStringLiteral("\\FLAGI\\Австрия.JPG"), true);
+            (tick == 0 ? first : next) += double(clock.nsecsElapsed()) / 1e6;
+        }
+        cpu += cpuMs() - cpuStart;
+    }
+    state.counters["first_tick_ms"] = first / double(state.iterations());
+    state.counters["next_tick_ms"] = next / double(state.iterations()) / (ticks - 1);
+    state.counters["cpu_ms_per_tick"] = cpu / double(state.iterations()) / ticks;
+    state.counters["messages"] = messages.count;
+    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+    state.counters["extra_MB"] = statusMegabytes("VmHWM:") - before;
+    tarvel::data::setFolder(QString());
+}
+BENCHMARK(BM_MissingPictureInLargeFolder)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Catches what the program hands to the desktop.
+class Handed : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+struct StandIn
+{
+    const char *name;
+    const char *script;
+};
+
+const StandIn kStandIns[] = {
+    {"xdg-mime never answers", "exec sleep 30\n"},
+    {"xdg-mime floods its output", "exec yes flood.desktop\n"},
+    {"xdg-mime names a viewer", "echo viewer.desktop\n"},
+};
+
+// The help command with a desktop tool stand-in first on PATH: how long the main window
+// is held, and how long until the help reaches the desktop.
+void BM_HelpWithDesktopStandIn(benchmark::State &state)
+{
+    const StandIn &c = kStandIns[state.range(0)];
+    state.SetLabel(c.name);
+    QTemporaryDir bin;
+    {
+        QFile f(bin.filePath(QStringLiteral("xdg-mime")));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray("#!/bin/sh\n") + c.script);
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    Handed handed;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &handed, "open");
+    SwallowedMessages messages;
+    tarvel::shell::MainWindow w(tarvel::programCommands());
+    w.show();
+    QApplication::processEvents();
+    const double before = statusMegabytes("VmRSS:");
+    resetPeak();
+    double held = 0;
+    double reached = -1;
+    for (auto _ : state) {
+        handed.urls.clear();
+        QElapsedTimer clock;
+        clock.start();
+        w.menuAction(QStringLiteral("S1"))->trigger();
+        held = double(clock.nsecsElapsed()) / 1e6;
+        while (handed.urls.isEmpty() && messages.count == 0 && clock.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        reached = handed.urls.isEmpty() ? -1 : double(clock.nsecsElapsed()) / 1e6;
+    }
+    state.counters["window_held_ms"] = held;
+    state.counters["help_handed_ms"] = reached;
+    state.counters["messages"] = messages.count;
+    state.counters["peak_MB"] = statusMegabytes("VmHWM:");
+    state.counters["extra_MB"] = statusMegabytes("VmHWM:") - before;
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    qputenv("PATH", path);
+}
+BENCHMARK(BM_HelpWithDesktopStandIn)
+    ->DenseRange(0, int(std::size(kStandIns)) - 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "bench_reliability.moc"

@@ -8,6 +8,7 @@
 #include "testutil.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -290,6 +291,57 @@ QStringList greyedOutProblems(QWidget *window)
                                 .arg(strongest, 0, 'f', 2)
                             + scaleNote(window);
     }
+    return problems;
+}
+
+namespace {
+
+// A drawn picture: a picture box, a chart, or a leaf widget that paints for itself.
+bool isPicture(QAccessibleInterface *node)
+{
+    switch (node->role()) {
+    case QAccessible::Graphic:
+    case QAccessible::Chart:
+    case QAccessible::Canvas: return true;
+    case QAccessible::Client: return node->childCount() == 0;
+    default: return false;
+    }
+}
+
+void collectUnnamed(QWidget *window, QAccessibleInterface *node, QStringList &problems)
+{
+    const QAccessible::State state = node->state();
+    if (state.invisible)
+        return;
+    const bool control = state.focusable && !state.disabled;
+    if ((control || isPicture(node)) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        QObject *object = node->object();
+        QString name = object ? object->objectName() : QString();
+        if (name.isEmpty() && object)
+            name = QString::fromLatin1(object->metaObject()->className());
+        problems << QStringLiteral("%1/%2: %3 without a name")
+                        .arg(window->objectName(), name,
+                             control ? QStringLiteral("focusable control (role %1)").arg(int(node->role()))
+                                     : QStringLiteral("picture"));
+    }
+    // A list's entries are named by their texts; its thousands of rows are not walked.
+    const QAccessible::Role role = node->role();
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree)
+        return;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface *child = node->child(i))
+            collectUnnamed(window, child, problems);
+}
+
+} // namespace
+
+QStringList unnamedProblems(QWidget *window)
+{
+    QStringList problems;
+    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window))
+        collectUnnamed(window, root, problems);
+    else
+        problems << QStringLiteral("%1: no accessibility interface").arg(window->objectName());
     return problems;
 }
 

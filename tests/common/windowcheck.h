@@ -27,6 +27,12 @@ QStringList focusFrameProblems(QWidget *window);
 // has less than 3:1 contrast against the background it stands on.
 QStringList greyedOutProblems(QWidget *window);
 
+// Every control of the window that takes the focus, and every picture, that a screen
+// reader would find without a name: the window's accessibility tree as screen readers
+// read it (the entries of a list are its own). Each problem names the window, the
+// control and its role.
+QStringList unnamedProblems(QWidget *window);
+
 // Saves a picture of the window as <TARVEL_SHOT_DIR>/<name>.png when that variable is
 // set (name gets "-s<scale>" appended), so the windows can be looked at after a run.
 void saveShot(QWidget *window, const QString &name);

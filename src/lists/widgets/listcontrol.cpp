@@ -1,6 +1,7 @@
 #include "lists/widgets/listcontrol.h"
 
 #include "data/tdbreader.h"
+#include "shell/widgets/announce.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -28,6 +29,8 @@ ListControl::ListControl(QWidget *parent, bool sorted)
     view->setFocusPolicy(Qt::NoFocus); // one tab stop: the edit line, as in a combo box
     setFocusProxy(edit);
     setFocusPolicy(Qt::StrongFocus);
+    edit->setAccessibleName(QStringLiteral("Строка поиска в списке"));
+    setSpokenName(QStringLiteral("Список"));
 
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, &ListControl::jumpTo);
@@ -113,6 +116,15 @@ QString ListControl::text() const
     return edit->text();
 }
 
+void ListControl::setSpokenName(const QString &name)
+{
+    setAccessibleName(name);
+    view->setAccessibleName(name);
+    edit->setAccessibleDescription(
+        QStringLiteral("%1: введите начало записи, и список перейдет к ней; стрелки вверх и вниз выбирают запись")
+            .arg(name));
+}
+
 void ListControl::jumpTo(const QString &typed)
 {
     if (typed.isEmpty())
@@ -135,6 +147,7 @@ void ListControl::jumpTo(const QString &typed)
     view->setCurrentIndex(index);
     view->scrollTo(index, QAbstractItemView::PositionAtTop);
     jumping = false;
+    shell::announce(this, entry(row));
 }
 
 void ListControl::takeChosen()
@@ -144,6 +157,8 @@ void ListControl::takeChosen()
     const QModelIndex i = view->currentIndex();
     if (!i.isValid())
         return;
+    // Spoken before what the choice shows elsewhere in the window.
+    shell::announce(this, i.data().toString());
     edit->setText(i.data().toString());
     emit chosen();
 }

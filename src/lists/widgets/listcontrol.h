@@ -2,6 +2,8 @@
 // The list control of the reference windows: an edit line over an always-open list.
 // Typing into the edit line scrolls to and marks the first entry that begins with the
 // typed text (letter case ignored); choosing an entry puts its text into the edit line.
+// The entry marked by typing or chosen with the keys is spoken by screen readers, which
+// do not follow the list while the focus stays in the edit line.
 
 #include "lists/collation.h"
 
@@ -32,6 +34,8 @@ public:
     qsizetype currentRow() const;
 
     QString text() const;
+    // What screen readers call the list ("Список индексов").
+    void setSpokenName(const QString &name);
     QLineEdit *editLine() const { return edit; }
     QListView *listView() const { return view; }
 

@@ -39,6 +39,7 @@ private slots:
     void focusedButtonsShowAFrame();
     void greyedOutCaptionsStayLegible();
     void escapeClosesSecondaryWindows();
+    void controlsAndPicturesHaveNames();
 
 private:
     QStringList windows;
@@ -46,6 +47,7 @@ private:
     QStringList fitProblems;
     QStringList focusProblems;
     QStringList greyProblems;
+    QStringList unnamed;
     QStringList stayedOnEscape;
 };
 
@@ -61,6 +63,7 @@ void EveryWindowTest::initTestCase()
         saveShot(window, window->objectName());
         addNew(fitProblems, textFitProblems(window));
         addNew(focusProblems, focusFrameProblems(window));
+        addNew(unnamed, unnamedProblems(window));
 
         // Captions that appear only after a choice: tick the boxes two by two, so each
         // box is once the first and once the second of a pair.
@@ -128,6 +131,13 @@ void EveryWindowTest::greyedOutCaptionsStayLegible()
 void EveryWindowTest::escapeClosesSecondaryWindows()
 {
     QVERIFY2(stayedOnEscape.isEmpty(), qPrintable(stayedOnEscape.join(u' ')));
+}
+
+void EveryWindowTest::controlsAndPicturesHaveNames()
+{
+    for (const QString &p : unnamed)
+        qWarning().noquote() << p;
+    QVERIFY2(unnamed.isEmpty(), "controls and pictures a screen reader cannot name, listed above");
 }
 
 QTEST_MAIN(EveryWindowTest)

@@ -324,9 +324,11 @@ void collectUnnamed(QWidget *window, QAccessibleInterface *node, QStringList &pr
                              control ? QStringLiteral("focusable control (role %1)").arg(int(node->role()))
                                      : QStringLiteral("picture"));
     }
-    // A list's entries are named by their texts; its thousands of rows are not walked.
+    // A list's entries are named by their texts (its thousands of rows are not walked),
+    // and the parts of a text box are the text box.
     const QAccessible::Role role = node->role();
-    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree)
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree
+        || role == QAccessible::EditableText)
         return;
     for (int i = 0; i < node->childCount(); ++i)
         if (QAccessibleInterface *child = node->child(i))

@@ -22,11 +22,17 @@ public:
         hide();
     }
 
-    void add(const QString &text)
+    // A later text from the same control replaces the one still waiting: typing marks
+    // entry after entry, and only where it ends up is worth hearing.
+    void add(const QWidget *from, const QString &text)
     {
-        if (!pending.isEmpty() && pending.last() == text)
-            return;
-        pending << text;
+        for (Part &p : pending) {
+            if (p.from == from) {
+                p.text = text;
+                return;
+            }
+        }
+        pending.append({from, text});
         if (pending.size() == 1)
             QTimer::singleShot(0, this, &Announcer::speak);
     }
@@ -37,10 +43,14 @@ private:
     void speak()
     {
         QString joined;
-        for (const QString &part : std::as_const(pending)) {
+        QString previous;
+        for (const Part &part : std::as_const(pending)) {
+            if (part.text == previous)
+                continue;
             if (!joined.isEmpty())
                 joined += joined.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ");
-            joined += part;
+            joined += part.text;
+            previous = part.text;
         }
         pending.clear();
         spoken = joined;
@@ -48,7 +58,12 @@ private:
         QAccessible::updateAccessibility(&shown);
     }
 
-    QStringList pending;
+    struct Part
+    {
+        const QWidget *from; // only compared, never used
+        QString text;
+    };
+    QList<Part> pending;
 };
 
 class AnnouncerInterface : public QAccessibleWidget
@@ -100,7 +115,7 @@ void announce(QWidget *from, const QString &text)
 {
     if (!from || text.trimmed().isEmpty())
         return;
-    announcerOf(from->window(), true)->add(text.simplified());
+    announcerOf(from->window(), true)->add(from, text.simplified());
 }
 
 QString lastAnnouncement(const QWidget *window)

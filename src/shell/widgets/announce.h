@@ -12,9 +12,10 @@ class QWidget;
 
 namespace tarvel::shell {
 
-// Has screen readers speak the text on behalf of the window of from. Texts given during
-// one pass of the event loop are spoken together, in the order given, a text equal to
-// the one just before it once; empty texts are left out.
+// Has screen readers speak the text on behalf of the window of from, the control whose
+// change it tells. Texts given during one pass of the event loop are spoken together, in
+// the order given: of one control only its last, a text equal to the one before it
+// once; empty texts are left out.
 void announce(QWidget *from, const QString &text);
 
 // The last text spoken on behalf of the window (empty before the first), once the

@@ -176,14 +176,14 @@ void MainWindow::carryOut(const shell::Answer &answer)
         if (const std::optional<QString> &text = answer.lines[size_t(n - 1)]) {
             setLine(n, *text);
             // The lines change away from the focus: a screen reader is told what they say.
-            announce(this, *text);
+            announce(lines[n - 1], *text);
         }
     }
     if (answer.input)
         setInputText(*answer.input);
     if (!answer.announce.isEmpty()) {
         showLineNow(1, answer.announce);
-        announce(this, answer.announce);
+        announce(lines[0], answer.announce);
     }
     for (const QString &m : answer.messagesAfter)
         showMessage(m, this);

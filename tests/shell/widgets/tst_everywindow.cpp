@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSet>
 #include <QTest>
@@ -64,6 +65,11 @@ void EveryWindowTest::initTestCase()
         addNew(fitProblems, textFitProblems(window));
         addNew(focusProblems, focusFrameProblems(window));
         addNew(unnamed, unnamedProblems(window));
+        // The pictures a list shows for a chosen entry: choose the first.
+        if (auto *edit = window->findChild<QLineEdit *>(QStringLiteral("Combo1Edit"))) {
+            QTest::keyClick(edit, Qt::Key_Down);
+            addNew(unnamed, unnamedProblems(window));
+        }
 
         // Captions that appear only after a choice: tick the boxes two by two, so each
         // box is once the first and once the second of a pair.

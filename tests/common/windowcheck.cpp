@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -344,6 +345,34 @@ QStringList unnamedProblems(QWidget *window)
         collectUnnamed(window, root, problems);
     else
         problems << QStringLiteral("%1: no accessibility interface").arg(window->objectName());
+    return problems;
+}
+
+QStringList tabOrderProblems(QWidget *window)
+{
+    QList<QWidget *> order;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() != window || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled()
+            || !w->isVisibleTo(window) || order.contains(w))
+            continue;
+        // A read-only box that repeats what the list chose (the plate codes' detail) is
+        // visited after the buttons, as its window has always done.
+        if (auto *box = qobject_cast<QPlainTextEdit *>(w); box && box->isReadOnly())
+            continue;
+        order << w;
+    }
+    QStringList problems;
+    // Half a text line of slack: controls of one row need not share their top edge.
+    const int slack = window->fontMetrics().height() / 2;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        const QRect from(order[i - 1]->mapTo(window, QPoint()), order[i - 1]->size());
+        const QRect to(order[i]->mapTo(window, QPoint()), order[i]->size());
+        const bool down = to.top() >= from.bottom() - slack;
+        const bool right = to.left() >= from.right() - slack;
+        if (!down && !right)
+            problems << QStringLiteral("%1: Tab goes back from %2 to %3")
+                            .arg(window->objectName(), order[i - 1]->objectName(), order[i]->objectName());
+    }
     return problems;
 }
 

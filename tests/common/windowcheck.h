@@ -33,6 +33,11 @@ QStringList greyedOutProblems(QWidget *window);
 // control and its role.
 QStringList unnamedProblems(QWidget *window);
 
+// Every step of the window's tab order that goes back against the layout: from one
+// control to one that stands both higher and further left, where the layout reads down
+// a column and then on to the next, or along a row and then down.
+QStringList tabOrderProblems(QWidget *window);
+
 // Saves a picture of the window as <TARVEL_SHOT_DIR>/<name>.png when that variable is
 // set (name gets "-s<scale>" appended), so the windows can be looked at after a run.
 void saveShot(QWidget *window, const QString &name);

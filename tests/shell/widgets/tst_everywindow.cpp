@@ -41,6 +41,7 @@ private slots:
     void greyedOutCaptionsStayLegible();
     void escapeClosesSecondaryWindows();
     void controlsAndPicturesHaveNames();
+    void tabOrderFollowsTheLayout();
 
 private:
     QStringList windows;
@@ -49,6 +50,7 @@ private:
     QStringList focusProblems;
     QStringList greyProblems;
     QStringList unnamed;
+    QStringList tabProblems;
     QStringList stayedOnEscape;
 };
 
@@ -65,6 +67,7 @@ void EveryWindowTest::initTestCase()
         addNew(fitProblems, textFitProblems(window));
         addNew(focusProblems, focusFrameProblems(window));
         addNew(unnamed, unnamedProblems(window));
+        addNew(tabProblems, tabOrderProblems(window));
         // The pictures a list shows for a chosen entry: choose the first.
         if (auto *edit = window->findChild<QLineEdit *>(QStringLiteral("Combo1Edit"))) {
             QTest::keyClick(edit, Qt::Key_Down);
@@ -144,6 +147,13 @@ void EveryWindowTest::controlsAndPicturesHaveNames()
     for (const QString &p : unnamed)
         qWarning().noquote() << p;
     QVERIFY2(unnamed.isEmpty(), "controls and pictures a screen reader cannot name, listed above");
+}
+
+void EveryWindowTest::tabOrderFollowsTheLayout()
+{
+    for (const QString &p : tabProblems)
+        qWarning().noquote() << p;
+    QVERIFY2(tabProblems.isEmpty(), "tab steps against the layout, listed above");
 }
 
 QTEST_MAIN(EveryWindowTest)

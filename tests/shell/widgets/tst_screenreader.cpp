@@ -42,6 +42,7 @@ private slots:
     void lookupAnswersAreSpoken();
     void emptiedLinesSayNothing();
     void listMarksAndPicturesAreSpoken();
+    void conversionsAreSpoken();
 };
 
 void ScreenReaderTest::lookupAnswersAreSpoken_data()
@@ -135,6 +136,37 @@ void ScreenReaderTest::listMarksAndPicturesAreSpoken()
     QCOMPARE(afterTyping, QStringLiteral("Швеция - SE SWE"));
     QCOMPARE(afterChoosing, QStringLiteral("Франция - FR FRA. Флаг: Франция"));
     QCOMPARE(pictureName, QStringLiteral("Флаг: Франция"));
+}
+
+void ScreenReaderTest::conversionsAreSpoken()
+{
+    ProgramWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QString buttonName, spoken, from, to, result;
+    whenModalOpens([&](QWidget *chooser) {
+        whenModalOpens([&](QWidget *window) {
+            auto *amount = window->findChild<QLineEdit *>(QStringLiteral("T1"));
+            auto *arrow = window->findChild<QPushButton *>(QStringLiteral("Command2"));
+            buttonName = arrow->accessibleName();
+            amount->setText(QStringLiteral("2"));
+            arrow->click();
+            (void)QTest::qWaitFor([&] { return !shell::lastAnnouncement(window).isEmpty(); }, 2000);
+            spoken = notified(window);
+            from = window->findChild<QLabel *>(QStringLiteral("M2"))->text();
+            to = window->findChild<QLabel *>(QStringLiteral("M3"))->text();
+            result = window->findChild<QLabel *>(QStringLiteral("M1"))->text();
+            window->close();
+        });
+        chooser->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
+    });
+    w.menuAction(QStringLiteral("kv"))->trigger();
+
+    // The arrow, a picture on a button, says which way it converts; the answer names
+    // both units as the window shows them, and the result.
+    QVERIFY2(!from.isEmpty() && !to.isEmpty() && !result.isEmpty(), qPrintable(from + u'|' + to + u'|' + result));
+    QCOMPARE(buttonName, QStringLiteral("Перевод из «%1» в «%2»").arg(from.simplified(), to.simplified()));
+    QCOMPARE(spoken, buttonName + QStringLiteral(": ") + result);
 }
 
 QTEST_MAIN(ScreenReaderTest)

@@ -115,7 +115,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${TARVEL_DO
 install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvel.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 RENAME tarvel.1.gz)
 
-# cpack -G DEB: the library dependencies come from dpkg-shlibdeps.
+# cpack -G DEB: the library dependencies come from dpkg-shlibdeps, run by debdepends.cmake.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvel)
 set(CPACK_PACKAGE_VENDOR "Tarvel developers")
@@ -132,7 +132,8 @@ glass and paint markings, Russian postal codes, telephone codes and the time
 difference with Moscow. Sortable reference lists and unit and clothing-size
 converters complete it. All texts of the program are in Russian.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debdepends.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The help is a compiled HTML help file; the program hands it to the desktop's viewer.

@@ -156,5 +156,6 @@ void EveryWindowTest::tabOrderFollowsTheLayout()
     QVERIFY2(tabProblems.isEmpty(), "tab steps against the layout, listed above");
 }
 
-QTEST_MAIN(EveryWindowTest)
+#include "testmain.h"
+TARVEL_TEST_MAIN(EveryWindowTest)
 #include "tst_everywindow.moc"

@@ -169,5 +169,6 @@ void ScreenReaderTest::conversionsAreSpoken()
     QCOMPARE(spoken, buttonName + QStringLiteral(": ") + result);
 }
 
-QTEST_MAIN(ScreenReaderTest)
+#include "testmain.h"
+TARVEL_TEST_MAIN(ScreenReaderTest)
 #include "tst_screenreader.moc"

@@ -6,7 +6,7 @@
 set -e
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
   dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-14-dev
-  xvfb xauth dbus at-spi2-core python3-pyatspi"
+  xvfb dbus at-spi2-core python3-pyatspi"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

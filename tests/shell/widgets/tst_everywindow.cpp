@@ -142,18 +142,16 @@ void EveryWindowTest::escapeClosesSecondaryWindows()
     QVERIFY2(stayedOnEscape.isEmpty(), qPrintable(stayedOnEscape.join(u' ')));
 }
 
+// Controls and pictures a screen reader cannot name.
 void EveryWindowTest::controlsAndPicturesHaveNames()
 {
-    for (const QString &p : unnamed)
-        qWarning().noquote() << p;
-    QVERIFY2(unnamed.isEmpty(), "controls and pictures a screen reader cannot name, listed above");
+    QVERIFY2(unnamed.isEmpty(), qPrintable(u'\n' + unnamed.join(u'\n')));
 }
 
+// Tab steps against the layout.
 void EveryWindowTest::tabOrderFollowsTheLayout()
 {
-    for (const QString &p : tabProblems)
-        qWarning().noquote() << p;
-    QVERIFY2(tabProblems.isEmpty(), "tab steps against the layout, listed above");
+    QVERIFY2(tabProblems.isEmpty(), qPrintable(u'\n' + tabProblems.join(u'\n')));
 }
 
 #include "testmain.h"

@@ -67,8 +67,9 @@ def main():
     try:
         run(program)
     finally:
-        program.kill()
-        output = program.communicate()[0].decode(errors="replace")
+        if program.poll() is None:
+            program.kill()
+        output = program.communicate()[0].decode(errors="replace") if program.stdout and not program.stdout.closed else ""
         if output.strip():
             print("program output:\n" + output)
         bus.terminate()
@@ -76,7 +77,14 @@ def main():
 
 
 def run(program):
-    app = wait_for("the program on the accessibility bus", lambda: tarvel_app(program.pid))
+    def started():
+        if program.poll() is not None:
+            output = program.communicate()[0].decode(errors="replace")
+            print("the program ended before it appeared:\n" + output, flush=True)
+            sys.exit(3)
+        return tarvel_app(program.pid)
+
+    app = wait_for("the program on the accessibility bus", started)
     field = wait_for("the input field named \"%s\"" % FIELD,
                      lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == FIELD))
     button = wait_for("the button \"%s\"" % BUTTON,

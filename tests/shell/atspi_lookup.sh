@@ -18,17 +18,31 @@ mkdir -m 700 "$scratch/run"
 export HOME="$scratch" XDG_RUNTIME_DIR="$scratch/run" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR
-# A virtual screen on a display number nobody else uses (the server picks a free one and
-# writes it once it takes connections), however many run at the same time.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb=$!
-for i in $(seq 200); do
-  [ -s "$scratch/display" ] && break
-  kill -0 "$xvfb" 2>/dev/null || { echo "FAIL: Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-  sleep 0.05
+# A virtual screen of its own. A display number may be taken by a server this machine
+# cannot see (another container's, on the shared socket namespace): a program that cannot
+# open its screen makes atspi_lookup.py end with 3, and the run is tried again on another.
+status=1
+for attempt in 1 2 3 4 5; do
+  display=$(( ($$ * 7 + attempt * 131) % 800 + 100 ))
+  Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+  xvfb=$!
+  for i in $(seq 200); do
+    [ -S "/tmp/.X11-unix/X$display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ -S "/tmp/.X11-unix/X$display" ] && kill -0 "$xvfb" 2>/dev/null; then
+    DISPLAY=":$display" dbus-run-session -- /usr/bin/python3 "$here/atspi_lookup.py" "$program"
+    status=$?
+  else
+    echo "Xvfb could not start on :$display"
+    cat "$scratch/xvfb.log"
+    status=3
+  fi
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  xvfb=
+  [ "$status" -eq 3 ] || break
+  echo "trying another display"
 done
-[ -s "$scratch/display" ] || { echo "FAIL: Xvfb gave no display within 10 s"; exit 1; }
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-dbus-run-session -- /usr/bin/python3 "$here/atspi_lookup.py" "$program"
-status=$?
 exit $status

@@ -51,6 +51,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/src/icon/tarvel.svg
 foreach(size ${TARVEL_ICON_SIZES})
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/${size}/tarvel.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/icons/${size}@2/tarvel.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}@2/apps)
 endforeach()
 
 set(TARVEL_METAINFO_WEB "")

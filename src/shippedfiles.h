@@ -7,6 +7,7 @@
 // listed before its file is shipped fails the same test).
 
 #include "charts/shippedfiles.h"
+#include "data/companions.h"
 #include "countries/shippedfiles.h"
 #include "directories/shippedfiles.h"
 #include "shell/shippedfiles.h"
@@ -14,8 +15,9 @@
 
 namespace tarvel {
 
-// Each name once, as the program writes it ("\index.tdb", "\FLAGI\Австрия.JPG"); a data
-// file first.
+// Each name once, as the program writes it ("\index.tdb", "\FLAGI\Австрия.JPG"), a data
+// file first; then the companions of every picture for screens of higher scale, which
+// the program finds by the picture's name ("\FLAGI\Австрия@2x.png").
 inline QStringList shippedFiles()
 {
     QStringList all = directories::shippedFiles();
@@ -24,6 +26,7 @@ inline QStringList shippedFiles()
     all += charts::shippedFiles();
     all += shell::shippedFiles();
     all.removeDuplicates();
+    all += data::companionsOf(all);
     return all;
 }
 

@@ -376,6 +376,26 @@ QStringList tabOrderProblems(QWidget *window)
     return problems;
 }
 
+QStringList pictureScaleProblems(QWidget *window)
+{
+    QStringList problems;
+    const qreal screen = window->devicePixelRatioF();
+    const auto check = [&](QWidget *control, const QPixmap &picture) {
+        if (!picture.isNull() && !qFuzzyCompare(picture.devicePixelRatio(), screen))
+            problems << QStringLiteral("%1: a picture of ratio %2 on a screen of ratio %3")
+                            .arg(where(window, control, QString()))
+                            .arg(picture.devicePixelRatio())
+                            .arg(screen);
+    };
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->isVisible())
+            check(label, label->pixmap());
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        if (button->isVisible() && !button->icon().isNull())
+            check(button, button->icon().pixmap(button->iconSize(), screen));
+    return problems;
+}
+
 void saveShot(QWidget *window, const QString &name)
 {
     const QString dir = qEnvironmentVariable("TARVEL_SHOT_DIR");

@@ -38,6 +38,11 @@ QStringList unnamedProblems(QWidget *window);
 // a column and then on to the next, or along a row and then down.
 QStringList tabOrderProblems(QWidget *window);
 
+// Every picture box and button picture of the window that is not drawn for the window's
+// device pixel ratio: one made for a lower scale shows enlarged and soft. Each problem
+// names the window, the control and the ratio of its picture.
+QStringList pictureScaleProblems(QWidget *window);
+
 // Saves a picture of the window as <TARVEL_SHOT_DIR>/<name>.png when that variable is
 // set (name gets "-s<scale>" appended), so the windows can be looked at after a run.
 void saveShot(QWidget *window, const QString &name);

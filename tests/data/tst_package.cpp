@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -80,6 +81,8 @@ private slots:
     void shippedFilesInstalled_data();
     void shippedFilesInstalled();
     void desktopEntryAndMetadata();
+    void themeIcons_data();
+    void themeIcons();
     void lintianFindsNoError();
     void startsThroughBinLink();
 
@@ -222,6 +225,31 @@ void TestPackage::desktopEntryAndMetadata()
         QVERIFY2(QFileInfo(png).isFile(), qPrintable(png));
     }
     QVERIFY(QFileInfo(root + QStringLiteral("/usr/share/doc/tarvel/copyright")).isFile());
+}
+
+void TestPackage::themeIcons_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("pixels");
+    // Every size of the hicolor theme, and each at twice the pixels for screens of
+    // higher scale.
+    for (int size : {16, 22, 24, 32, 36, 48, 64, 72, 96, 128, 192, 256, 512}) {
+        const QString name = QStringLiteral("%1x%1").arg(size);
+        QTest::newRow(qPrintable(name)) << name << size;
+        QTest::newRow(qPrintable(name + QStringLiteral("@2"))) << name + QStringLiteral("@2") << 2 * size;
+    }
+}
+
+void TestPackage::themeIcons()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, pixels);
+    const QString png = root + QStringLiteral("/usr/share/icons/hicolor/%1/apps/tarvel.png").arg(folder);
+    const QByteArray bytes = readBytes(png);
+    // A PNG's size stands in its header, big-endian, right after the signature.
+    QVERIFY2(bytes.startsWith("\x89PNG\r\n\x1A\n") && bytes.mid(12, 4) == "IHDR", qPrintable(png));
+    QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + 16), quint32(pixels));
+    QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + 20), quint32(pixels));
 }
 
 void TestPackage::lintianFindsNoError()

@@ -1,18 +1,20 @@
 #!/bin/sh
 # Renders the flags, the organisation emblems and the two "choose something" pictures
-# into data/FLAGI as JPEG. Run from the repository root (scripts/regen-data.sh does).
+# into data/FLAGI as JPEG, each with its companions for screens of higher scale
+# (<name>@2x.png, <name>@3x.png; data/src/pictures.sh). Run from the repository root
+# (scripts/regen-data.sh does).
 #
 #   flags.txt    source SVG <TAB> file name: 75 national flags, 170 pixels wide
 #   emblems.txt  source SVG <TAB> file name: 20 organisation emblems, 100 pixels high
+#   own/choose-*.svg  the yellow 170 x 113 pictures shown before anything is chosen
 #
-# Needs rsvg-convert (Debian package librsvg2-bin) and ImageMagick (imagemagick),
-# and the fonts of fonts-dejavu-core for the lettering.
+# Needs rsvg-convert (Debian package librsvg2-bin), ImageMagick (imagemagick), optipng
+# (optipng) and the fonts of fonts-dejavu-core for the lettering.
 set -e
+. data/src/pictures.sh
 here=data/src/flags
 out=data/FLAGI
 
-command -v rsvg-convert >/dev/null 2>&1 || { echo "render.sh: rsvg-convert is missing (apt-get install librsvg2-bin)" >&2; exit 1; }
-command -v convert >/dev/null 2>&1 || { echo "render.sh: convert is missing (apt-get install imagemagick)" >&2; exit 1; }
 fc-list 2>/dev/null | grep -q DejaVuSans-Bold || { echo "render.sh: DejaVu Sans Bold is missing (apt-get install fonts-dejavu-core)" >&2; exit 1; }
 
 mkdir -p "$out"
@@ -21,9 +23,10 @@ trap 'rm -rf "$tmp"' EXIT
 
 # One picture: SVG source, size option for rsvg-convert, target file.
 render() {
-  rsvg-convert $2 --background-color=white -o "$tmp/p.png" "$here/$1"
+  size=$(render_svg "$here/$1" "$2" "$tmp/p.png" --background-color=white)
   # Plain baseline JPEG without metadata, so that reruns give identical files.
   convert "$tmp/p.png" -background white -flatten -strip -sampling-factor 4:4:4 -quality 92 "jpeg:$out/$3"
+  render_companions "$here/$1" "$size" "$out/$3" --background-color=white
 }
 
 list() {
@@ -35,15 +38,7 @@ list() {
 
 list flags.txt "-w 170"
 list emblems.txt "-h 100"
-
-# The pictures shown before anything is chosen: 170 x 113, yellow, black words.
-placeholder() {
-  convert -size 170x113 xc:'#ffff00' -font DejaVu-Sans-Bold -pointsize 13 -fill black \
-    -gravity center -annotate +0+0 "$1" -strip -quality 92 "jpeg:$out/$2"
-}
-placeholder "Нужно выбрать
-страну" "Нужно выбрать страну.jpg"
-placeholder "Нужно выбрать
-организацию" "Нужно выбрать организацию.jpg"
+render own/choose-country.svg "-w 170 -h 113" "Нужно выбрать страну.jpg"
+render own/choose-organisation.svg "-w 170 -h 113" "Нужно выбрать организацию.jpg"
 
 echo "render.sh: $(ls "$out" | wc -l) pictures in $out"

@@ -1,6 +1,7 @@
 #include "charts/widgets/laundrywindow.h"
 
 #include "data/widgets/picture.h"
+#include "data/widgets/scaledpicture.h"
 #include "shell/texts.h"
 #include "shell/widgets/announce.h"
 
@@ -13,6 +14,7 @@ LaundryWindow::LaundryWindow(QWidget *owner, const lists::ListDescription &descr
 {
     picture2 = addLabel(QStringLiteral("Picture2"), QString(), tw(3600, 2640, 960, 960), font(), shell::colors::black,
                         shell::colors::white, Qt::AlignLeft | Qt::AlignTop);
+    data::reloadOnScreenChange(picture2);
     explanation = addLabel(QStringLiteral("Label1"), QString(), tw(120, 3840, 7050, 975), font(), QColor(0, 0, 128),
                            shell::colors::white, Qt::AlignLeft | Qt::AlignTop);
     explanation->setWordWrap(true);

@@ -47,8 +47,7 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
     auto *image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(tw(2520, 720, 705, 375));
-    image1->setPixmap(
-        arrowPicture(image1->size(), ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue));
+    showArrow(image1, ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue);
     image1->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
 
     m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, 1200, 5295, 375),
@@ -74,8 +73,7 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
             QPushButton *b = addButton(QStringLiteral("Command%1").arg(button), QString(),
                                        tw(side == 0 ? 2160 : 2880, top, 735, 375), unitFont);
             const QSize picture = b->size() - QSize(8, 6);
-            b->setIcon(
-                QIcon(arrowPicture(picture, side == 0 ? ArrowDirection::Left : ArrowDirection::Right, arrowBlue)));
+            b->setIcon(arrowIcon(side == 0 ? ArrowDirection::Left : ArrowDirection::Right, arrowBlue));
             b->setIconSize(picture);
             const QString from = shell::text(side == 0 ? pair.rightCaption : pair.leftCaption);
             const QString to = shell::text(side == 0 ? pair.leftCaption : pair.rightCaption);

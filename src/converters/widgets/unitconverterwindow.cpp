@@ -44,8 +44,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     auto *image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(tw(2520, 720, 705, 375));
-    image1->setPixmap(
-        arrowPicture(image1->size(), ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue));
+    showArrow(image1, ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue);
     image1->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
     image1->raise();
 

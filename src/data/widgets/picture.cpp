@@ -2,6 +2,7 @@
 
 #include "data/datafolder.h"
 #include "data/regularfile.h"
+#include "data/widgets/scaledpicture.h"
 #include "shell/widgets/messagebox.h"
 
 #include <QBuffer>
@@ -50,7 +51,7 @@ PictureStatus loadPicture(QLabel *box, const QString &relativeName, bool autoSiz
         box->setPixmap(QPixmap());
         return PictureStatus::NotAPicture;
     }
-    box->setPixmap(QPixmap::fromImage(image));
+    showForScreen(box, relativeName, image);
     if (autoSize)
         box->resize(image.size());
     return PictureStatus::Shown;

@@ -1,6 +1,7 @@
 #include "lists/widgets/listwindow.h"
 
 #include "data/widgets/picture.h"
+#include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
 #include "shell/texts.h"
 #include "shell/widgets/announce.h"
@@ -42,10 +43,12 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
         lastInTabOrder = b;
     }
 
-    if (!d.preview.picture.isNull())
+    if (!d.preview.picture.isNull()) {
         picture1 = addLabel(QStringLiteral("Picture1"), QString(), at(d.preview.picture), font(), shell::colors::black,
                             d.preview.whitePictures ? shell::colors::white : shell::colors::darkBlue,
                             Qt::AlignLeft | Qt::AlignTop);
+        data::reloadOnScreenChange(picture1);
+    }
     if (d.preview.rows) {
         // Whatever puts a text into the edit line, typing, choosing or the window itself,
         // the preview follows it at once.

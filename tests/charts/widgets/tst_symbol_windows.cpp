@@ -1,6 +1,7 @@
 #include "charts/symbols.h"
 #include "charts/widgets/windchillchart.h"
 #include "data/datafolder.h"
+#include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
 #include "shell/widgets/look.h"
@@ -67,13 +68,14 @@ QString shownPicture(const QLabel *box, const QStringList &candidates)
     const QPixmap pm = box->pixmap();
     if (pm.isNull())
         return QString();
+    // Two symbols may be drawn alike (both marks of one solvent): the box names the file
+    // it shows, and what it shows must be that file's picture.
+    const QString name = data::shownPicture(box);
+    if (!candidates.contains(name))
+        return QStringLiteral("?");
     const QImage shown = pm.toImage().convertToFormat(QImage::Format_RGB32);
-    for (const QString &name : candidates) {
-        const QImage file = QImage(data::dataPath(name)).convertToFormat(QImage::Format_RGB32);
-        if (file == shown)
-            return name;
-    }
-    return QStringLiteral("?");
+    const QImage file = QImage(data::dataPath(name)).convertToFormat(QImage::Format_RGB32);
+    return file == shown ? name : QStringLiteral("?");
 }
 
 QStringList laundryPictures()

@@ -1,5 +1,5 @@
 // Every flag, emblem and placeholder picture the country windows load is shipped, is a
-// JPEG and decodes at a size that fits its window.
+// JPEG, decodes at a size that fits its window and is drawn out to its edges.
 #include "countries/countries.h"
 #include "data/datafolder.h"
 
@@ -78,6 +78,28 @@ void TestFlagPictures::picture()
                          + qAbs(qBlue(image.pixel(x, y)) - qBlue(corner))
                      > 90;
     QVERIFY2(varied, qPrintable(path));
+
+    // The drawing reaches every edge: a last row or column it covers only in part is
+    // blended with the white behind it, a light line along the edge.
+    const auto lighterThanInside = [&image](QPoint edge, QPoint inner, QPoint step, int count) {
+        double sum = 0;
+        for (int i = 0; i < count; ++i) {
+            const QRgb a = image.pixel(edge + i * step);
+            const QRgb b = image.pixel(inner + i * step);
+            sum += qRed(a) - qRed(b) + qGreen(a) - qGreen(b) + qBlue(a) - qBlue(b);
+        }
+        return sum / (3.0 * 255 * count);
+    };
+    const int w = image.width();
+    const int h = image.height();
+    const double lighter[] = {
+        lighterThanInside({0, 0}, {0, 1}, {1, 0}, w), lighterThanInside({0, h - 1}, {0, h - 2}, {1, 0}, w),
+        lighterThanInside({0, 0}, {1, 0}, {0, 1}, h), lighterThanInside({w - 1, 0}, {w - 2, 0}, {0, 1}, h)};
+    for (int side = 0; side < 4; ++side)
+        QVERIFY2(lighter[side] < 0.1,
+                 qPrintable(QStringLiteral("%1 lighter by %2")
+                                .arg(QStringList{"top row", "bottom row", "left column", "right column"}[side])
+                                .arg(lighter[side])));
 }
 
 #include "testmain.h"

@@ -1,4 +1,9 @@
+#include "data/companions.h"
+#include "data/datafolder.h"
+#include "data/regularfile.h"
 #include "data/widgets/picture.h"
+#include "data/widgets/scaledpicture.h"
+#include "shippedfiles.h"
 #include "testutil.h"
 
 #include <QBuffer>
@@ -25,6 +30,43 @@ void writeImage(const QString &path, const QSize &size, const char *format)
     img.fill(Qt::red);
     QImageWriter writer(path, format);
     QVERIFY2(writer.write(img), qPrintable(writer.errorString()));
+}
+
+QByteArray shippedBytes(const QString &relativeName)
+{
+    QByteArray bytes;
+    const FileRead read = readRegularFile(dataPath(relativeName), maxPictureFileBytes, bytes);
+    return read == FileRead::Whole ? bytes : QByteArray();
+}
+
+// How far two pictures of one size differ where they differ most: the largest mean
+// difference over any 3 x 3 pixels, from 0 (the same) to 1 (black against white). A dot,
+// a stroke or a stripe of another colour shows as a patch; the edges that compression
+// and antialiasing blend differently stay thin lines.
+double largestDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    const int w = x.width();
+    const int h = x.height();
+    QList<double> d(qsizetype(w) * h);
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            d[row * w + col] =
+                (qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q))) / (3.0 * 255);
+        }
+    double largest = 0;
+    for (int row = 1; row + 1 < h; ++row)
+        for (int col = 1; col + 1 < w; ++col) {
+            double patch = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    patch += d[(row + dy) * w + col + dx];
+            largest = std::max(largest, patch / 9);
+        }
+    return largest;
 }
 
 } // namespace
@@ -156,6 +198,43 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("bad.jpg")));
         if (kind != "none")
             QVERIFY(!text.contains(QStringLiteral("Переустановите")));
+    }
+
+    // Every picture the program ships has its companions, made for exactly their scale
+    // of it and showing the same drawing.
+    void shippedCompanionsMatchTheirPictures_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("scale");
+        int pictures = 0;
+        for (const QString &name : tarvel::shippedFiles()) {
+            if (companionName(name, companionScales[0]).isEmpty())
+                continue;
+            ++pictures;
+            for (int scale : companionScales)
+                QTest::newRow(qPrintable(companionName(name, scale))) << name << scale;
+        }
+        QVERIFY(pictures > 0);
+    }
+
+    void shippedCompanionsMatchTheirPictures()
+    {
+        QFETCH(QString, picture);
+        QFETCH(int, scale);
+        testing::DataFolderOverride folder(QStringLiteral(TARVEL_SOURCE_DIR "/data"));
+        const QImage own = decodePicture(shippedBytes(picture));
+        QVERIFY(!own.isNull());
+        const QString name = companionName(picture, scale);
+        const QImage companion = decodeCompanion(shippedBytes(name));
+        QVERIFY2(!companion.isNull(), qPrintable(dataPath(name)));
+        QCOMPARE(companion.size(), own.size() * scale);
+        // Shrunk to the picture's size it shows the same: the finest drawing (a carpet
+        // pattern) differs by up to 0.12 somewhere, another flag or symbol of the same
+        // size by 0.2 and more (a dot of a laundry symbol, the shade of a stripe).
+        const QImage shrunk = companion.convertToFormat(QImage::Format_RGB32)
+                                  .scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double difference = largestDifference(shrunk, own);
+        QVERIFY2(difference < 0.16, qPrintable(QString::number(difference)));
     }
 
     void reporterReportsEachFileOnce()

@@ -1,6 +1,6 @@
 // Every window of the program, opened the way a user opens it: its texts fit their
-// controls and its buttons show where the focus is. The test runs once at scale 1 and
-// once with QT_SCALE_FACTOR=2.
+// controls, its buttons show where the focus is and its pictures are drawn for the
+// screen's scale. The test runs once at scale 1 and once with QT_SCALE_FACTOR=2.
 
 #include "program.h"
 #include "shell/widgets/mainwindow.h"
@@ -39,6 +39,7 @@ private slots:
     void textsFitTheirControls();
     void focusedButtonsShowAFrame();
     void greyedOutCaptionsStayLegible();
+    void picturesFitTheScreen();
     void escapeClosesSecondaryWindows();
     void controlsAndPicturesHaveNames();
     void tabOrderFollowsTheLayout();
@@ -51,6 +52,7 @@ private:
     QStringList greyProblems;
     QStringList unnamed;
     QStringList tabProblems;
+    QStringList pictureProblems;
     QStringList stayedOnEscape;
 };
 
@@ -73,6 +75,7 @@ void EveryWindowTest::initTestCase()
             QTest::keyClick(edit, Qt::Key_Down);
             addNew(unnamed, unnamedProblems(window));
         }
+        addNew(pictureProblems, pictureScaleProblems(window));
 
         // Captions that appear only after a choice: tick the boxes two by two, so each
         // box is once the first and once the second of a pair.
@@ -135,6 +138,13 @@ void EveryWindowTest::greyedOutCaptionsStayLegible()
     for (const QString &p : greyProblems)
         qWarning().noquote() << p;
     QVERIFY2(greyProblems.isEmpty(), "greyed-out captions too faint, listed above");
+}
+
+void EveryWindowTest::picturesFitTheScreen()
+{
+    for (const QString &p : pictureProblems)
+        qWarning().noquote() << p;
+    QVERIFY2(pictureProblems.isEmpty(), "pictures not drawn for the screen's scale, listed above");
 }
 
 void EveryWindowTest::escapeClosesSecondaryWindows()

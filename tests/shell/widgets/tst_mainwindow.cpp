@@ -78,6 +78,36 @@ private slots:
         QCOMPARE(w.windowIcon().cacheKey(), icon.cacheKey());
     }
 
+    // The sizes a panel or a title bar shows are drawn for their size: the bars of the
+    // barcode stand apart, white and dark blue, instead of blurring into grey.
+    void smallIconsShowTheirBars_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("16") << 16;
+        QTest::newRow("22") << 22;
+        QTest::newRow("24") << 24;
+    }
+
+    void smallIconsShowTheirBars()
+    {
+        QFETCH(int, size);
+        const QImage image = shell::programIcon().pixmap(QSize(size, size)).toImage();
+        QCOMPARE(image.size(), QSize(size, size));
+        // Along a row through the bars: how often light turns dark or back, not counting
+        // the greys in between.
+        int changes = 0;
+        char last = 0;
+        for (int x = 0; x < size; ++x) {
+            const int lightness = qGray(image.pixel(x, size * 2 / 5));
+            const char now = lightness > 200 ? 'L' : lightness < 90 ? 'D' : 0;
+            if (now && last && now != last)
+                ++changes;
+            if (now)
+                last = now;
+        }
+        QVERIFY2(changes >= 8, qPrintable(QString::number(changes))); // four bars at the least
+    }
+
     void inputAndResultLines_data()
     {
         QTest::addColumn<QString>("name");

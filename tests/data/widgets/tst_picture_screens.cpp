@@ -1,0 +1,280 @@
+// Pictures on screens of different scales: the loader shows the companion drawn for the
+// screen of the window (or the picture itself where there is no sound one), at the
+// picture's own size, and shows it again when the window moves to another screen.
+
+#include "data/widgets/picture.h"
+#include "data/widgets/scaledpicture.h"
+#include "screens.h"
+#include "testutil.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarvel;
+using namespace tarvel::data;
+using namespace tarvel::testing;
+
+namespace {
+
+const QString kPicture = QStringLiteral("\\pic.jpg");
+const QSize kSize(6, 4);
+
+// The picture red, its companion for 2 green, for 3 blue: the colour tells which file a
+// box shows.
+QByteArray encoded(const QSize &size, Qt::GlobalColor colour, const char *format)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray companionBytes(int scale)
+{
+    return encoded(kSize * scale, scale == 2 ? Qt::green : Qt::blue, "png");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The CRC-32 a PNG chunk ends with, over its type and data.
+quint32 chunkCrc(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QString colourShown(const QLabel *box)
+{
+    if (box->pixmap().isNull())
+        return QStringLiteral("none");
+    const QColor c = box->pixmap().toImage().pixelColor(0, 0);
+    if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+        return QStringLiteral("red");
+    if (c.green() > 200 && c.red() < 80 && c.blue() < 80)
+        return QStringLiteral("green");
+    if (c.blue() > 200 && c.red() < 80 && c.green() < 80)
+        return QStringLiteral("blue");
+    return c.name();
+}
+
+// A window with one picture box that follows its screen, as the program's windows make them.
+struct PictureWindow
+{
+    PictureWindow()
+    {
+        window.resize(200, 100);
+        box = new QLabel(&window);
+        reloadOnScreenChange(box);
+        window.show();
+    }
+    QWidget window;
+    QLabel *box = nullptr;
+};
+
+} // namespace
+
+class TestPictureScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureForTheScreen_data();
+    void pictureForTheScreen();
+    void movingToAnotherScreen();
+    void unusableCompanionFallsBackSilently_data();
+    void unusableCompanionFallsBackSilently();
+    void brokenPictureIsReportedWhateverItsCompanions_data();
+    void brokenPictureIsReportedWhateverItsCompanions();
+};
+
+void TestPictureScreens::pictureForTheScreen_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<int>>("companions");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<qreal>("pixmapRatio");
+
+    const QList<int> both{2, 3};
+    QTest::newRow("1") << 1.0 << both << "red" << 1.0;
+    QTest::newRow("1.5") << 1.5 << both << "green" << 2.0;
+    QTest::newRow("2") << 2.0 << both << "green" << 2.0;
+    QTest::newRow("3") << 3.0 << both << "blue" << 3.0;
+    QTest::newRow("1.5 without @2x") << 1.5 << QList<int>{3} << "blue" << 3.0;
+    QTest::newRow("3 without @3x") << 3.0 << QList<int>{2} << "green" << 2.0;
+    QTest::newRow("2 without companions") << 2.0 << QList<int>() << "red" << 1.0;
+}
+
+void TestPictureScreens::pictureForTheScreen()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QList<int>, companions);
+    QFETCH(QString, colour);
+    QFETCH(qreal, pixmapRatio);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg"));
+    for (int scale : companions)
+        writeFile(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), companionBytes(scale));
+    DataFolderOverride folder(dir.path());
+
+    PictureWindow w;
+    QVERIFY(moveToScreenOfScale(&w.window, ratio));
+    QCOMPARE(loadPicture(w.box, kPicture, true), PictureStatus::Shown);
+    QCOMPARE(colourShown(w.box), colour);
+    QCOMPARE(w.box->pixmap().devicePixelRatio(), pixmapRatio);
+    // Whichever file it comes from, the picture takes its own size on the screen.
+    QCOMPARE(w.box->size(), kSize);
+    QCOMPARE(w.box->pixmap().deviceIndependentSize(), QSizeF(kSize));
+    QCOMPARE(shownPicture(w.box), kPicture);
+}
+
+void TestPictureScreens::movingToAnotherScreen()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg"));
+    for (int scale : {2, 3})
+        writeFile(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), companionBytes(scale));
+    DataFolderOverride folder(dir.path());
+
+    PictureWindow w;
+    auto *blank = new QLabel(&w.window); // a box that shows nothing stays empty
+    reloadOnScreenChange(blank);
+    QVERIFY(moveToScreenOfScale(&w.window, 1));
+    QCOMPARE(loadPicture(w.box, kPicture, true), PictureStatus::Shown);
+    QCOMPARE(colourShown(w.box), QStringLiteral("red"));
+
+    const struct
+    {
+        qreal ratio;
+        const char *colour;
+    } moves[] = {{3, "blue"}, {2, "green"}, {1.5, "green"}, {1, "red"}, {2, "green"}};
+    for (const auto &move : moves) {
+        QVERIFY(moveToScreenOfScale(&w.window, move.ratio));
+        QCOMPARE(colourShown(w.box), QString::fromLatin1(move.colour));
+        QCOMPARE(w.box->size(), kSize);
+        QCOMPARE(colourShown(blank), QStringLiteral("none"));
+    }
+
+    // A box that was blanked is not filled again by a move.
+    QCOMPARE(loadPicture(w.box, QString()), PictureStatus::Blanked);
+    QVERIFY(moveToScreenOfScale(&w.window, 3));
+    QCOMPARE(colourShown(w.box), QStringLiteral("none"));
+
+    // Loaded before its window is first shown: once shown, the picture of the screen it
+    // appears on.
+    QWidget later;
+    later.resize(200, 100);
+    auto *box = new QLabel(&later);
+    reloadOnScreenChange(box);
+    QCOMPARE(loadPicture(box, kPicture), PictureStatus::Shown);
+    const bool loadedAtOne = box->pixmap().devicePixelRatio() == 1.0;
+    later.move(screenOfScale(loadedAtOne ? 3 : 1)->geometry().topLeft() + QPoint(50, 50));
+    later.show();
+    QTRY_COMPARE(colourShown(box), loadedAtOne ? QStringLiteral("blue") : QStringLiteral("red"));
+}
+
+void TestPictureScreens::unusableCompanionFallsBackSilently_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+
+    const QByteArray good = companionBytes(2);
+    // A header that claims 60000 x 60000 pixels, sound to the last check sum.
+    QByteArray huge = good;
+    huge.replace(16, 8, QByteArray::fromHex("0000ea600000ea60"));
+    const quint32 crc = chunkCrc(QByteArrayView(huge).sliced(12, 17));
+    for (int i = 0; i < 4; ++i)
+        huge[29 + i] = char(crc >> (24 - 8 * i));
+    QTest::newRow("without its end") << "file" << good.left(good.size() - 12);
+    QTest::newRow("cut short") << "file" << good.left(good.size() - 20);
+    QTest::newRow("cut in the middle") << "file" << good.left(good.size() / 2);
+    QTest::newRow("text") << "file" << QByteArray("not a picture");
+    QTest::newRow("empty") << "file" << QByteArray();
+    QTest::newRow("a JPEG under the name") << "file" << encoded(kSize * 2, Qt::green, "jpg");
+    QTest::newRow("not twice the size") << "file" << encoded(kSize * 2 + QSize(1, 0), Qt::green, "png");
+    QTest::newRow("the picture's own size") << "file" << encoded(kSize, Qt::green, "png");
+    QTest::newRow("claiming a gigantic image") << "file" << huge;
+    QTest::newRow("directory") << "dir" << QByteArray();
+}
+
+void TestPictureScreens::unusableCompanionFallsBackSilently()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg"));
+    if (kind == u"dir")
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pic@2x.png")));
+    else
+        writeFile(dir.filePath("pic@2x.png"), content);
+    DataFolderOverride folder(dir.path());
+    MessageCatcher messages;
+
+    PictureWindow w;
+    QVERIFY(moveToScreenOfScale(&w.window, 2));
+    PictureReporter reporter;
+    QCOMPARE(reporter.load(w.box, kPicture, true), PictureStatus::Shown);
+    QCOMPARE(colourShown(w.box), QStringLiteral("red"));
+    QCOMPARE(w.box->pixmap().devicePixelRatio(), 1.0);
+    QCOMPARE(w.box->size(), kSize);
+    QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.join(u'\n')));
+}
+
+void TestPictureScreens::brokenPictureIsReportedWhateverItsCompanions_data()
+{
+    QTest::addColumn<QByteArray>("picture"); // empty: no file
+    QTest::addColumn<int>("status");
+    QTest::newRow("missing") << QByteArray() << int(PictureStatus::Missing);
+    QTest::newRow("not a picture") << QByteArray("not a picture") << int(PictureStatus::NotAPicture);
+    QTest::newRow("cut short") << encoded(kSize, Qt::red, "jpg").left(60) << int(PictureStatus::NotAPicture);
+}
+
+void TestPictureScreens::brokenPictureIsReportedWhateverItsCompanions()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    if (!picture.isEmpty())
+        writeFile(dir.filePath("pic.jpg"), picture);
+    for (int scale : {2, 3})
+        writeFile(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), companionBytes(scale));
+    DataFolderOverride folder(dir.path());
+    MessageCatcher messages;
+
+    PictureWindow w;
+    QVERIFY(moveToScreenOfScale(&w.window, 2));
+    PictureReporter reporter;
+    QCOMPARE(int(reporter.load(w.box, kPicture, true)), status);
+    QCOMPARE(colourShown(w.box), QStringLiteral("none"));
+    QCOMPARE(messages.messages.size(), 1);
+    QCOMPARE(messages.messages.first(), pictureProblemText(PictureStatus(status), kPicture));
+}
+
+int main(int argc, char *argv[])
+{
+    useScreensOfScales({1, 1.5, 2, 3});
+    QApplication app(argc, argv);
+    TestPictureScreens test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_picture_screens.moc"

@@ -8,7 +8,7 @@
 # still names the file and `ctest -j2` spreads the files over the cores.
 #
 # tests/common holds the shared main, header-only checks for both kinds, and the helpers
-# for driving windows (testutil, windowcheck), built into the widgets executable.
+# for driving windows (testutil, windowcheck, screens), built into the widgets executable.
 set(TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 
 # Adds the test executable of one kind (core or widgets) with the files of every
@@ -31,7 +31,8 @@ function(tarvel_add_test_executable target kind)
   target_include_directories(${target} PRIVATE ${common})
   if(kind STREQUAL "widgets")
     target_sources(${target} PRIVATE ${common}/testutil.cpp ${common}/testutil.h
-                                     ${common}/windowcheck.cpp ${common}/windowcheck.h)
+                                     ${common}/windowcheck.cpp ${common}/windowcheck.h
+                                     ${common}/screens.cpp ${common}/screens.h)
     target_link_libraries(${target} PRIVATE tarvelwidgets Qt6::Test)
     target_precompile_headers(${target} PRIVATE ${TARVEL_WIDGETS_PCH} <QTest>)
   else()

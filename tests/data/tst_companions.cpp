@@ -102,5 +102,6 @@ void TestCompanions::choice()
         QVERIFY(asked.isEmpty());
 }
 
-QTEST_APPLESS_MAIN(TestCompanions)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestCompanions)
 #include "tst_companions.moc"

@@ -5,6 +5,7 @@
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
 #include "screens.h"
+#include "testmain.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -268,13 +269,17 @@ void TestPictureScreens::brokenPictureIsReportedWhateverItsCompanions()
     QCOMPARE(messages.messages.first(), pictureProblemText(PictureStatus(status), kPicture));
 }
 
-int main(int argc, char *argv[])
+// The screens are made before the application, which reads them once at start.
+namespace {
+int runPictureScreens(int argc, char **argv)
 {
     useScreensOfScales({1, 1.5, 2, 3});
     QApplication app(argc, argv);
     TestPictureScreens test;
-    QTEST_SET_MAIN_SOURCE_PATH
+    tarvel::testing::setSourcePath(__FILE__);
     return QTest::qExec(&test, argc, argv);
 }
+[[maybe_unused]] const bool registered = tarvel::testing::registerTest(__FILE__, runPictureScreens);
+} // namespace
 
 #include "tst_picture_screens.moc"

@@ -77,3 +77,8 @@ endif()
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS TARVEL_CPACK="${CMAKE_CPACK_COMMAND}")
 add_dependencies(tarvel-tests-core tarvel package_docs tarvel-gendata)
+
+# The program as a screen reader sees it, over AT-SPI on a virtual screen (xvfb, a
+# private session bus, at-spi2-core, python3-pyatspi); skipped where those are missing.
+add_test(NAME shell_atspi_lookup COMMAND sh ${CMAKE_SOURCE_DIR}/tests/shell/atspi_lookup.sh $<TARGET_FILE:tarvel>)
+set_tests_properties(shell_atspi_lookup PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")

@@ -1,10 +1,12 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests, the benchmarks and the Debian package
 # (cpack, its test and validators) need (run as root); clang and its runtimes serve the
-# sanitizer build and the fuzz targets.
+# sanitizer build and the fuzz targets; xvfb, dbus, at-spi2-core and python3-pyatspi run the
+# program as a screen reader sees it.
 set -e
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
-  dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-14-dev"
+  dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-14-dev
+  xvfb dbus at-spi2-core python3-pyatspi"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,5 +1,9 @@
 #include "charts/windchill.h"
 
+#include <QStringList>
+
+#include <iterator>
+
 namespace tarvel::charts {
 
 namespace {
@@ -45,6 +49,27 @@ ChillBand chillBand(int reading)
     if (reading >= -25)
         return ChillBand::Yellow;
     return ChillBand::Red;
+}
+
+QString chillChartName()
+{
+    return QStringLiteral("Таблица: %1 по скорости ветра и фактическим показаниям термометра")
+        .arg(QString::fromUtf16(chilltext::equivalentHeading));
+}
+
+QString chillChartDescription()
+{
+    QStringList lines;
+    for (const ChillRow &row : rows) {
+        const QStringView wind(row.wind);
+        QStringList cells;
+        for (size_t i = 0; i < std::size(readings); ++i)
+            cells << QStringLiteral("%1 °С — %2").arg(readings[i]).arg(QString::fromUtf16(row.values[i]));
+        lines << (wind.front().isDigit() ? QStringLiteral("Ветер %1 м/сек: ").arg(wind) : QStringLiteral("Штиль: "))
+                     + cells.join(QStringLiteral(", "));
+    }
+    lines << QString::fromUtf16(chilltext::footnote);
+    return lines.join(QStringLiteral(". "));
 }
 
 } // namespace tarvel::charts

@@ -23,6 +23,11 @@ std::span<const ChillRow> chillRows();
 // Value cells are coloured by column: mild, cold and dangerous readings.
 ChillBand chillBand(int reading);
 
+// The chart in words, for screen readers: what it shows, then row by row the wind
+// speed and the felt temperature for each thermometer reading.
+QString chillChartName();
+QString chillChartDescription();
+
 namespace chilltext {
 inline constexpr const char16_t *windHeading = u"Скорость ветра, м/сек";
 inline constexpr const char16_t *readingHeading = u"Фактические показания термометра, °С";

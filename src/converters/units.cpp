@@ -110,6 +110,12 @@ QString twoUnitsNeededMessage()
     return QStringLiteral("Нужно выбрать две единицы измерения");
 }
 
+QString conversionText(const QString &from, const QString &to, const QString &result)
+{
+    const QString what = QStringLiteral("Перевод из «%1» в «%2»").arg(from.simplified(), to.simplified());
+    return result.isEmpty() ? what : what + QStringLiteral(": ") + result;
+}
+
 Amount readAmount(QStringView typed)
 {
     const double x = shell::amountNumber(typed);

@@ -29,6 +29,10 @@ const UnitFamily &weightUnits(); // Form7, kilograms
 // What the convert button says while fewer than two units are chosen.
 QString twoUnitsNeededMessage();
 
+// What a screen reader says of a conversion: the two units as shown and the result
+// (without one: the conversion an arrow button makes).
+QString conversionText(const QString &from, const QString &to, const QString &result);
+
 // The typed amount, with "," or "." before its fraction (shell::amountNumber). An
 // amount of 0 (nothing typed, no number, or a typed zero) converts one unit and puts
 // "1" back into the field, so the user sees what was converted.

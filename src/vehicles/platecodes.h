@@ -24,6 +24,7 @@ struct PlateGroup
     const char16_t *buttonCaption;
     const char16_t *listCaption; // caption of the code list window
     const char16_t *picture;     // fixed name of the sample plate picture
+    const char16_t *pictureName; // what the sample plate shows, for screen readers
     // By code an entry reads code, codeSeparator, meaning; by meaning it reads the
     // meaning without its trailing blanks, valueSeparator, code.
     const char16_t *codeSeparator;

@@ -8,6 +8,7 @@
 #include "testutil.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -334,6 +336,87 @@ QStringList greyedOutProblems(QWidget *window)
                                 .arg(where(window, c, text))
                                 .arg(strongest, 0, 'f', 2)
                             + scaleNote(window);
+    }
+    return problems;
+}
+
+namespace {
+
+// A drawn picture: a picture box, a chart, or a leaf widget that paints for itself.
+bool isPicture(QAccessibleInterface *node)
+{
+    switch (node->role()) {
+    case QAccessible::Graphic:
+    case QAccessible::Chart:
+    case QAccessible::Canvas: return true;
+    case QAccessible::Client: return node->childCount() == 0;
+    default: return false;
+    }
+}
+
+void collectUnnamed(QWidget *window, QAccessibleInterface *node, QStringList &problems)
+{
+    const QAccessible::State state = node->state();
+    if (state.invisible)
+        return;
+    const bool control = state.focusable && !state.disabled;
+    if ((control || isPicture(node)) && node->text(QAccessible::Name).trimmed().isEmpty()) {
+        QObject *object = node->object();
+        QString name = object ? object->objectName() : QString();
+        if (name.isEmpty() && object)
+            name = QString::fromLatin1(object->metaObject()->className());
+        problems << QStringLiteral("%1/%2: %3 without a name")
+                        .arg(window->objectName(), name,
+                             control ? QStringLiteral("focusable control (role %1)").arg(int(node->role()))
+                                     : QStringLiteral("picture"));
+    }
+    // A list's entries are named by their texts (its thousands of rows are not walked),
+    // and the parts of a text box are the text box.
+    const QAccessible::Role role = node->role();
+    if (role == QAccessible::List || role == QAccessible::Table || role == QAccessible::Tree
+        || role == QAccessible::EditableText)
+        return;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface *child = node->child(i))
+            collectUnnamed(window, child, problems);
+}
+
+} // namespace
+
+QStringList unnamedProblems(QWidget *window)
+{
+    QStringList problems;
+    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window))
+        collectUnnamed(window, root, problems);
+    else
+        problems << QStringLiteral("%1: no accessibility interface").arg(window->objectName());
+    return problems;
+}
+
+QStringList tabOrderProblems(QWidget *window)
+{
+    QList<QWidget *> order;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->window() != window || w->focusProxy() || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled()
+            || !w->isVisibleTo(window) || order.contains(w))
+            continue;
+        // A read-only box that repeats what the list chose (the plate codes' detail) is
+        // visited after the buttons, as its window has always done.
+        if (auto *box = qobject_cast<QPlainTextEdit *>(w); box && box->isReadOnly())
+            continue;
+        order << w;
+    }
+    QStringList problems;
+    // Half a text line of slack: controls of one row need not share their top edge.
+    const int slack = window->fontMetrics().height() / 2;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        const QRect from(order[i - 1]->mapTo(window, QPoint()), order[i - 1]->size());
+        const QRect to(order[i]->mapTo(window, QPoint()), order[i]->size());
+        const bool down = to.top() >= from.bottom() - slack;
+        const bool right = to.left() >= from.right() - slack;
+        if (!down && !right)
+            problems << QStringLiteral("%1: Tab goes back from %2 to %3")
+                            .arg(window->objectName(), order[i - 1]->objectName(), order[i]->objectName());
     }
     return problems;
 }

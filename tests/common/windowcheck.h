@@ -27,6 +27,17 @@ QStringList focusFrameProblems(QWidget *window);
 // has less than 3:1 contrast against the background it stands on.
 QStringList greyedOutProblems(QWidget *window);
 
+// Every control of the window that takes the focus, and every picture, that a screen
+// reader would find without a name: the window's accessibility tree as screen readers
+// read it (the entries of a list are its own). Each problem names the window, the
+// control and its role.
+QStringList unnamedProblems(QWidget *window);
+
+// Every step of the window's tab order that goes back against the layout: from one
+// control to one that stands both higher and further left, where the layout reads down
+// a column and then on to the next, or along a row and then down.
+QStringList tabOrderProblems(QWidget *window);
+
 // Every picture box and button picture of the window that is not drawn for the window's
 // device pixel ratio: one made for a lower scale shows enlarged and soft. Each problem
 // names the window, the control and the ratio of its picture.

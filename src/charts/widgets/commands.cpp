@@ -19,6 +19,7 @@ const ListDescription kLaundryList = {
     .width = 7335,
     .height = 5085,
     .list = {120, 240, 7095, 2130},
+    .listName = u"Список символов на одежде",
     .source = {.stored = laundryEntries, .sorted = false},
     .preview = {.rows = laundryPreview, .picture = {2640, 2640, 960, 960}, .whitePictures = true},
 };
@@ -29,6 +30,7 @@ const ListDescription kPackagingList = {
     .width = 5550,
     .height = 4215,
     .list = {120, 240, 5295, 1935},
+    .listName = u"Список знаков на упаковке",
     .source = {.stored = packagingEntries},
     .preview = {.rows = packagingPreview, .picture = {2040, 2520, 1410, 1410}, .whitePictures = true},
 };

@@ -3,6 +3,7 @@
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
 #include "shell/texts.h"
+#include "shell/widgets/announce.h"
 
 #include <QLabel>
 
@@ -23,8 +24,11 @@ LaundryWindow::LaundryWindow(QWidget *owner, const lists::ListDescription &descr
 void LaundryWindow::showPreview(const lists::PreviewRow &row)
 {
     lists::ListWindow::showPreview(row);
-    pictures().load(picture2, shell::text(row.secondPicture), true);
+    const bool second = pictures().load(picture2, shell::text(row.secondPicture), true) == data::PictureStatus::Shown;
+    picture2->setAccessibleName(second ? lists::previewPictureName(row, nullptr) + QStringLiteral(", второй вид знака")
+                                       : QString());
     explanation->setText(shell::text(row.text));
+    shell::announce(explanation, explanation->text());
 }
 
 } // namespace tarvel::charts

@@ -1,6 +1,7 @@
 #include "charts/widgets/windchillwindow.h"
 
 #include "charts/widgets/windchillchart.h"
+#include "charts/windchill.h"
 
 namespace tarvel::charts {
 
@@ -10,6 +11,8 @@ WindChillWindow::WindChillWindow(QWidget *owner)
     auto *chart = new WindChillChart(this);
     chart->setObjectName(QStringLiteral("Image1"));
     chart->setGeometry(tw(0, 0, 9660, 3660));
+    chart->setAccessibleName(chillChartName());
+    chart->setAccessibleDescription(chillChartDescription());
 }
 
 } // namespace tarvel::charts

@@ -1,9 +1,11 @@
 #include "converters/widgets/otherquantitieswindow.h"
 
 #include "converters/otherquantities.h"
+#include "converters/units.h"
 #include "converters/widgets/arrows.h"
 #include "shell/numbers.h"
 #include "shell/texts.h"
+#include "shell/widgets/announce.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +36,8 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
     : shell::Form(owner, QStringLiteral("Form8"), QStringLiteral("Другие"), 5790, 4815)
 {
     t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
-                     shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue);
+                     shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
+                     QStringLiteral("Количество для перевода"));
 
     const QFont unitFont = shell::programFont(shell::FontFace::MsSansSerif, 12, true);
     m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, shell::colors::cyan,
@@ -45,6 +48,7 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(tw(2520, 720, 705, 375));
     showArrow(image1, ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue);
+    image1->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
 
     m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, 1200, 5295, 375),
                   shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
@@ -71,6 +75,9 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
             const QSize picture = b->size() - QSize(8, 6);
             b->setIcon(arrowIcon(side == 0 ? ArrowDirection::Left : ArrowDirection::Right, arrowBlue));
             b->setIconSize(picture);
+            const QString from = shell::text(side == 0 ? pair.rightCaption : pair.leftCaption);
+            const QString to = shell::text(side == 0 ? pair.leftCaption : pair.rightCaption);
+            b->setAccessibleName(conversionText(from, to, QString()));
             connect(b, &QPushButton::clicked, this, [this, button] { convertWith(button); });
             setTabOrder(previous, b);
             previous = b;
@@ -87,6 +94,7 @@ void OtherQuantitiesWindow::convertWith(int button)
     m1->setText(shell::numberText(c.result));
     m2->setText(c.source);
     m3->setText(c.target);
+    shell::announce(this, conversionText(c.source, c.target, m1->text()));
 }
 
 } // namespace tarvel::converters

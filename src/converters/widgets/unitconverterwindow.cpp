@@ -6,6 +6,7 @@
 #include "converters/widgets/wrapcheckbox.h"
 #include "shell/numbers.h"
 #include "shell/texts.h"
+#include "shell/widgets/announce.h"
 #include "shell/widgets/messagebox.h"
 
 #include <QLabel>
@@ -25,7 +26,8 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     , family(family)
 {
     t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
-                     shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue);
+                     shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
+                     QStringLiteral("Количество для перевода"));
 
     const QFont unitFont = shell::programFont(shell::FontFace::MsSansSerif, 12, true);
     // The unit names reach down to the result line, so a long name has room for a second
@@ -43,6 +45,7 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(tw(2520, 720, 705, 375));
     showArrow(image1, ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue);
+    image1->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
     image1->raise();
 
     m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, resultTopTwips, 5295, 375),
@@ -121,6 +124,7 @@ void UnitConverterWindow::convertAmount()
     const double result =
         convert(amount.value, family.units[sel.first() - 1].factor, family.units[sel.second() - 1].factor);
     m1->setText(shell::numberText(result));
+    shell::announce(this, conversionText(m2->text(), m3->text(), m1->text()));
 }
 
 } // namespace tarvel::converters

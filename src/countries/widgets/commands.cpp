@@ -35,10 +35,14 @@ const ListDescription kShortList = {
     .width = 5295,
     .height = 5775,
     .list = {120, 240, 5055, 1740},
+    .listName = u"Сокращенный список стран",
     .source = {.stored = shortListByName, .storedTwin = shortListByCode},
     .sortButton = {.place = {120, 2280, 2415, 495}, .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
     .switches = kShortListSwitches,
-    .preview = {.rows = flagPreviewRows, .picture = {1320, 3000, 2550, 1695}, .placeholder = kCountryPlaceholder},
+    .preview = {.rows = flagPreviewRows,
+                .picture = {1320, 3000, 2550, 1695},
+                .placeholder = kCountryPlaceholder,
+                .pictureKind = u"Флаг"},
     .mainWindow = {.emptyInputOnClose = true, .emptyLine1OnClose = true},
 };
 
@@ -48,6 +52,7 @@ const ListDescription kExtendedList = {
     .width = 5295,
     .height = 5775,
     .list = {120, 240, 5055, 4470},
+    .listName = u"Расширенный список стран",
     .source = {.stored = extendedListByName, .storedTwin = extendedListByCode},
     .sortButton = {.place = {120, 5040, 2415, 495}, .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
     .switches = kExtendedListSwitches,
@@ -60,10 +65,12 @@ const ListDescription kOrganisationList = {
     .width = 6045,
     .height = 5745,
     .list = {120, 240, 5775, 3300},
+    .listName = u"Список международных организаций",
     .source = {.stored = organisationList, .sorted = false},
     .preview = {.rows = organisationPreviewRows,
                 .picture = {1680, 3720, 2550, 1695},
-                .placeholder = kOrganisationPlaceholder},
+                .placeholder = kOrganisationPlaceholder,
+                .pictureKind = u"Эмблема"},
 };
 
 const ListDescription kHolidayList = {
@@ -72,6 +79,7 @@ const ListDescription kHolidayList = {
     .width = 8535,
     .height = 3660,
     .list = {120, 240, 8295, 2325},
+    .listName = u"Список праздников и памятных дней",
     .source = {.stored = holidayListByDate, .storedTwin = holidayListByName, .sorted = false},
     .sortButton = {.place = {120, 2880, 8295, 495}, .captions = {u"Сортировать по названию", u"Сортировать по дате"}},
 };

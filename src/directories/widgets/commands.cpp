@@ -24,6 +24,7 @@ const ListDescription kPostalList = {
     .width = 8190,
     .height = 5310,
     .list = {120, 240, 7935, 4080},
+    .listName = u"Список индексов",
     .source = {.dataFile = names::postalCodes, .swap = SwapRule::FixedWidth},
     .sortButton = {.place = {120, 4560, 7935, 495},
                    .captions = {u"Сортировать по индексу", u"Сортировать по названию"},
@@ -37,6 +38,7 @@ const ListDescription kLocalityList = {
     .width = 5325,
     .height = 5355,
     .list = {120, 240, 5055, 4080},
+    .listName = u"Список телефонных кодов населенных пунктов",
     .source = {.dataFile = names::localityCodes, .swap = SwapRule::LastHyphen},
     .sortButton = {.place = {120, 4560, 5055, 495},
                    .captions = {u"Сортировать по коду", u"Сортировать по названию"},
@@ -50,6 +52,7 @@ const ListDescription kOblastList = {
     .width = 5295,
     .height = 5325,
     .list = {120, 240, 5055, 4080},
+    .listName = u"Список внутриобластных телефонных кодов",
     .source = {.swap = SwapRule::LastHyphen},
     .sortButton = {.place = {120, 4560, 5055, 495}, .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
     .mainWindow = {.emptyLine1OnLoad = true, .emptyInputOnClose = true},
@@ -61,6 +64,7 @@ const ListDescription kCountryList = {
     .width = 5340,
     .height = 4605,
     .list = {120, 240, 5055, 4080},
+    .listName = u"Список телефонных кодов стран",
     .source = {.stored = countryList},
 };
 
@@ -70,6 +74,7 @@ const ListDescription kTimeList = {
     .width = 5325,
     .height = 4590,
     .list = {120, 240, 5055, 4080},
+    .listName = u"Список разниц во времени с Москвой",
     .source = {.stored = timeList},
 };
 

@@ -1,6 +1,7 @@
 #include "lists/widgets/listcontrol.h"
 
 #include "data/tdbreader.h"
+#include "shell/widgets/announce.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>
@@ -32,6 +33,8 @@ ListControl::ListControl(QWidget *parent, bool sorted)
     view->setFocusPolicy(Qt::NoFocus); // one tab stop: the edit line, as in a combo box
     setFocusProxy(edit);
     setFocusPolicy(Qt::StrongFocus);
+    edit->setAccessibleName(QStringLiteral("Строка поиска в списке"));
+    setSpokenName(QStringLiteral("Список"));
 
     edit->installEventFilter(this);
     view->viewport()->installEventFilter(this);
@@ -176,6 +179,15 @@ QString ListControl::text() const
     return edit->text();
 }
 
+void ListControl::setSpokenName(const QString &name)
+{
+    setAccessibleName(name);
+    view->setAccessibleName(name);
+    edit->setAccessibleDescription(
+        QStringLiteral("%1: введите начало записи, и список перейдет к ней; стрелки вверх и вниз выбирают запись")
+            .arg(name));
+}
+
 void ListControl::jumpTo(const QString &typed)
 {
     if (typed.isEmpty())
@@ -204,6 +216,7 @@ void ListControl::jumpTo(const QString &typed)
     }
     jumping = false;
     showMarkedEntry();
+    shell::announce(this, entry(row));
 }
 
 void ListControl::takeChosen()
@@ -213,6 +226,8 @@ void ListControl::takeChosen()
     const QModelIndex i = view->currentIndex();
     if (!i.isValid())
         return;
+    // Spoken before what the choice shows elsewhere in the window.
+    shell::announce(this, i.data().toString());
     edit->setText(i.data().toString());
     emit chosen();
 }

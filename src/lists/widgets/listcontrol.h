@@ -7,6 +7,8 @@
 // typed text (letter case ignored), or marks nothing when no entry does; choosing an
 // entry (a click, the arrow keys, or Enter on the marked one) puts its text into the
 // edit line.
+// The entry marked by typing or chosen with the keys is spoken by screen readers, which
+// do not follow the list while the focus stays in the edit line.
 
 #include "lists/collation.h"
 
@@ -39,6 +41,8 @@ public:
     QString text() const;
     // True when the entry in the row is not wholly in sight, cut at an edge of the list.
     bool entryCut(qsizetype row) const;
+    // What screen readers call the list ("Список индексов").
+    void setSpokenName(const QString &name);
     QLineEdit *editLine() const { return edit; }
     QListView *listView() const { return view; }
 

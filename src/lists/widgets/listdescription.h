@@ -83,6 +83,11 @@ struct Preview
     Place picture{};
     bool whitePictures = false;            // a white box instead of a dark blue one
     const char16_t *placeholder = nullptr; // the picture it shows at opening
+    // What a screen reader calls a row's picture: "<kind>: <file name without its
+    // extension>" ("Флаг: Франция"); null: the row's key, the symbol's own meaning.
+    const char16_t *pictureKind = nullptr;
+    // What it calls the placeholder; null: its file name without the extension.
+    const char16_t *placeholderName = nullptr;
 };
 
 // What the window does to the main window.
@@ -103,6 +108,8 @@ struct ListDescription
     int height = 0;
 
     Place list{}; // the list control Combo1
+    // What a screen reader calls the list ("Список индексов").
+    const char16_t *listName{};
     ListSource source{};
     SortButton sortButton{};
     std::span<const SwitchButton> switches{};

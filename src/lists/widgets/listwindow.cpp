@@ -4,6 +4,7 @@
 #include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
 #include "shell/texts.h"
+#include "shell/widgets/announce.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
     const auto at = [this](const Place &p) { return tw(p.left, p.top, p.width, p.height); };
 
     ListControl *l = addList(at(d.list), d.source.sorted);
+    l->setSpokenName(d.listName ? text(d.listName) : QStringLiteral("Список: ") + windowTitle());
     QWidget *lastInTabOrder = l;
     if (!d.sortButton.place.isNull()) {
         QPushButton *b =
@@ -70,7 +72,8 @@ ListWindow::~ListWindow() = default;
 void ListWindow::load()
 {
     if (picture1 && d.preview.placeholder)
-        reporter->load(picture1, text(d.preview.placeholder), true);
+        showPicture(picture1, text(d.preview.placeholder),
+                    d.preview.placeholderName ? text(d.preview.placeholderName) : pictureTitle(d.preview.placeholder));
     // The key presses are queued: they reach the list once it has been filled, whatever
     // the window does during its load.
     replayInput(saved);
@@ -98,7 +101,17 @@ void ListWindow::unload()
 void ListWindow::showPreview(const PreviewRow &row)
 {
     if (picture1)
-        reporter->load(picture1, text(row.picture), true);
+        showPicture(picture1, text(row.picture), previewPictureName(row, d.preview.pictureKind));
+}
+
+bool ListWindow::showPicture(QLabel *box, const QString &relativeName, const QString &spokenName)
+{
+    const bool shown = reporter->load(box, relativeName, true) == data::PictureStatus::Shown;
+    // A screen reader names what the box shows; a blank box is nothing to name.
+    box->setAccessibleName(shown ? spokenName : QString());
+    if (shown && isVisible())
+        shell::announce(box, spokenName);
+    return shown;
 }
 
 shell::WindowRow windowRow(const ListDescription &description)

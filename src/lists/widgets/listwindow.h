@@ -42,6 +42,10 @@ protected:
     virtual void showPreview(const PreviewRow &row);
 
     QLabel *picture() const { return picture1; }
+    // Loads a picture into one of the window's boxes and gives the box the name screen
+    // readers call it by; once the window is up, the name is also spoken, as the picture
+    // changes away from the focus. False: the picture could not be shown (reported once).
+    bool showPicture(QLabel *box, const QString &relativeName, const QString &spokenName);
     // Loads pictures into the window's boxes, reporting each unusable file once.
     data::PictureReporter &pictures() const { return *reporter; }
 

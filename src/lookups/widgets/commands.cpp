@@ -22,6 +22,7 @@ const lists::ListDescription kLists[] = {
         .width = 5325,
         .height = 4590,
         .list = {120, 240, 5055, 4080},
+        .listName = u"Список фирм-производителей",
         .source = {.stored = manufacturerListEntries},
     },
 };

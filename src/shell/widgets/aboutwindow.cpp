@@ -78,6 +78,7 @@ AboutWindow::AboutWindow(QWidget *owner)
     auto *image1 = new AboutPicture(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setGeometry(tw(0, 0, 2730, 4095));
+    image1->setAccessibleName(QStringLiteral("Рисунок: этикетка товара со штриховым кодом под увеличительным стеклом"));
 
     // The name label takes the size of its text, from its top left corner.
     QLabel *label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("TARVEL"), tw(120, 0, 2295, 840),

@@ -61,10 +61,12 @@ QLabel *Form::addLabel(const QString &name, const QString &text, const QRect &ge
     return l;
 }
 
-QLineEdit *Form::addLineEdit(const QString &name, const QRect &geometry, const QFont &font, const QColor &textColor)
+QLineEdit *Form::addLineEdit(const QString &name, const QRect &geometry, const QFont &font, const QColor &textColor,
+                             const QString &spokenName)
 {
     auto *e = new QLineEdit(this);
     e->setObjectName(name);
+    e->setAccessibleName(spokenName);
     e->setGeometry(geometry);
     e->setFont(font);
     setColors(e, textColor, colors::white);

@@ -58,7 +58,9 @@ protected:
     QLabel *addLabel(const QString &name, const QString &text, const QRect &geometry, const QFont &font,
                      const QColor &textColor, const QColor &background = QColor(),
                      Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-    QLineEdit *addLineEdit(const QString &name, const QRect &geometry, const QFont &font, const QColor &textColor);
+    // spokenName: what a screen reader calls the field (it has no caption of its own).
+    QLineEdit *addLineEdit(const QString &name, const QRect &geometry, const QFont &font, const QColor &textColor,
+                           const QString &spokenName);
 
     // The button Enter presses wherever the focus is (unless it is on another push
     // button, which Enter then presses). Without one, Enter does nothing.

@@ -1,5 +1,6 @@
 #include "shell/widgets/mainwindow.h"
 
+#include "shell/widgets/announce.h"
 #include "shell/widgets/fittinglabel.h"
 #include "shell/widgets/form.h"
 #include "shell/widgets/look.h"
@@ -50,6 +51,9 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
     t1->setFont(programFont(FontFace::TimesNewRoman, 12, false));
     t1->setMaxLength(std::numeric_limits<int>::max()); // no limit on what may be typed
     setColors(t1, colors::inputBlue, colors::white);
+    // The name the buttons' tooltips use for it.
+    t1->setAccessibleName(QStringLiteral("Поле для ввода"));
+    t1->setAccessibleDescription(QStringLiteral("Введите код и нажмите кнопку поиска; ответ появится под полем"));
 
     const struct
     {
@@ -169,13 +173,18 @@ void MainWindow::carryOut(const shell::Answer &answer)
     for (const QString &m : answer.messagesBefore)
         showMessage(m, this);
     for (int n = 1; n <= 3; ++n) {
-        if (const std::optional<QString> &text = answer.lines[size_t(n - 1)])
+        if (const std::optional<QString> &text = answer.lines[size_t(n - 1)]) {
             setLine(n, *text);
+            // The lines change away from the focus: a screen reader is told what they say.
+            announce(lines[n - 1], *text);
+        }
     }
     if (answer.input)
         setInputText(*answer.input);
-    if (!answer.announce.isEmpty())
+    if (!answer.announce.isEmpty()) {
         showLineNow(1, answer.announce);
+        announce(lines[0], answer.announce);
+    }
     for (const QString &m : answer.messagesAfter)
         showMessage(m, this);
     if (answer.then)

@@ -20,6 +20,7 @@ const ListDescription kPaintList = {
     .width = 5925,
     .height = 6045,
     .list = {120, 240, 5655, 3690},
+    .listName = u"Список кодов ВАЗовских красок",
     .source = {.dataFile = names::paintColours, .swap = SwapRule::LastHyphen},
     .sortButton = {.place = {120, 5280, 5655, 495}, .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
     .preview = {.rows = paintPreviewRows},

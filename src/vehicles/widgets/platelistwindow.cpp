@@ -22,9 +22,12 @@ lists::ListDescription describe(const PlateGroup &group)
         .width = 8055,
         .height = 5550,
         .list = {120, 240, 7815, 3300},
+        .listName = u"Список кодов номерных знаков",
         .sortButton = {.place = {120, 4800, 7815, 495},
                        .captions = {u"Сортировать по значению", u"Сортировать по коду"}},
-        .preview = {.picture = {2520, 3840, 3030, 570}, .placeholder = group.picture},
+        .preview = {.picture = {2520, 3840, 3030, 570},
+                    .placeholder = group.picture,
+                    .placeholderName = group.pictureName},
     };
 }
 
@@ -36,6 +39,7 @@ PlateListWindow::PlateListWindow(QWidget *owner, const PlateGroup &group)
     unsetCursor();
     useTwinLists(plateEntries(group.number, 0), plateEntries(group.number, 1));
     detail->setObjectName(QStringLiteral("Text1"));
+    detail->setAccessibleName(QStringLiteral("Значение выбранного кода"));
     detail->setGeometry(tw(120, 3720, 7815, 1005));
     detail->setFont(shell::programFont(shell::FontFace::MsSansSerif, 8.25, true));
     shell::setColors(detail, shell::colors::yellow, shell::colors::darkBlue);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QSet>
 #include <QTest>
@@ -40,6 +41,8 @@ private slots:
     void greyedOutCaptionsStayLegible();
     void picturesFitTheScreen();
     void escapeClosesSecondaryWindows();
+    void controlsAndPicturesHaveNames();
+    void tabOrderFollowsTheLayout();
 
 private:
     QStringList windows;
@@ -47,6 +50,8 @@ private:
     QStringList fitProblems;
     QStringList focusProblems;
     QStringList greyProblems;
+    QStringList unnamed;
+    QStringList tabProblems;
     QStringList pictureProblems;
     QStringList stayedOnEscape;
 };
@@ -63,6 +68,13 @@ void EveryWindowTest::initTestCase()
         saveShot(window, window->objectName());
         addNew(fitProblems, textFitProblems(window));
         addNew(focusProblems, focusFrameProblems(window));
+        addNew(unnamed, unnamedProblems(window));
+        addNew(tabProblems, tabOrderProblems(window));
+        // The pictures a list shows for a chosen entry: choose the first.
+        if (auto *edit = window->findChild<QLineEdit *>(QStringLiteral("Combo1Edit"))) {
+            QTest::keyClick(edit, Qt::Key_Down);
+            addNew(unnamed, unnamedProblems(window));
+        }
         addNew(pictureProblems, pictureScaleProblems(window));
 
         // Captions that appear only after a choice: tick the boxes two by two, so each
@@ -139,6 +151,18 @@ void EveryWindowTest::picturesFitTheScreen()
 void EveryWindowTest::escapeClosesSecondaryWindows()
 {
     QVERIFY2(stayedOnEscape.isEmpty(), qPrintable(stayedOnEscape.join(u' ')));
+}
+
+// Controls and pictures a screen reader cannot name.
+void EveryWindowTest::controlsAndPicturesHaveNames()
+{
+    QVERIFY2(unnamed.isEmpty(), qPrintable(u'\n' + unnamed.join(u'\n')));
+}
+
+// Tab steps against the layout.
+void EveryWindowTest::tabOrderFollowsTheLayout()
+{
+    QVERIFY2(tabProblems.isEmpty(), qPrintable(u'\n' + tabProblems.join(u'\n')));
 }
 
 #include "testmain.h"

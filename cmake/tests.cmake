@@ -54,6 +54,6 @@ endif()
 # The package test packs this build with cpack: the program and its compressed documents
 # must be built before it runs.
 if(TARGET data_tst_package)
-  target_compile_definitions(data_tst_package PRIVATE TARVEL_CPACK="${CMAKE_CPACK_COMMAND}")
+  target_compile_definitions(data_tst_package PRIVATE TARVEL_CPACK="${CMAKE_CPACK_COMMAND}" TARVEL_APP_ID="${TARVEL_APP_ID}")
   add_dependencies(data_tst_package tarvel package_docs)
 endif()

@@ -2,6 +2,10 @@
 // where the installed program looks for it, pass the desktop validators and lintian, and
 // start from its /usr/bin link. Builds the package with cpack from the existing build
 // (nothing is compiled again) and unpacks it into a temporary root.
+//
+// With TARVEL_TEST_INSTALLED_PACKAGE=1 it checks the package installed on this system
+// instead (the autopkgtest in debian/tests does), whichever route made it; lintian then
+// has no package file to read.
 
 #include "data/datafolder.h"
 #include "data/shippedfiles.h"
@@ -54,6 +58,13 @@ QByteArray readBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The version of the newest entry of debian/changelog, which both routes build.
+QString changelogVersion()
+{
+    const QString head = QString::fromUtf8(readBytes(QStringLiteral(TARVEL_SOURCE_DIR "/debian/changelog")));
+    return QRegularExpression(QStringLiteral("^tarvel \\(([^)]+)\\) ")).match(head).captured(1);
+}
+
 } // namespace
 
 class TestPackage : public QObject
@@ -68,19 +79,24 @@ private slots:
     void shippedFilesInstalled_data();
     void shippedFilesInstalled();
     void desktopEntryAndMetadata();
-    void lintianFindsNoError();
+    void lintianFindsNoErrorOrWarning();
     void startsThroughBinLink();
 
 private:
     QTemporaryDir work;
-    QString deb;
-    QString root;       // the unpacked package
+    QString deb;        // empty when the installed package is checked
+    QString root;       // the unpacked package; empty for the installed one
     QString dataFolder; // the folder of the executable /usr/bin/tarvel leads to
 };
 
 void TestPackage::initTestCase()
 {
     QVERIFY(work.isValid());
+    if (qEnvironmentVariable("TARVEL_TEST_INSTALLED_PACKAGE") == QStringLiteral("1")) {
+        dataFolder = QFileInfo(QFileInfo(QStringLiteral("/usr/bin/tarvel")).canonicalFilePath()).path();
+        QVERIFY2(QFileInfo(QStringLiteral("/usr/bin/tarvel")).exists(), "the package is not installed");
+        return;
+    }
     const Run cpack = run(QStringLiteral(TARVEL_CPACK),
                           {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), work.path(),
                            QStringLiteral("--config"), QStringLiteral(TARVEL_BINARY_DIR "/CPackConfig.cmake")},
@@ -103,6 +119,9 @@ void TestPackage::control_data()
     QTest::addColumn<QString>("pattern");
     QTest::newRow("Package") << "Package"
                              << "^tarvel$";
+    const QString version = changelogVersion();
+    QVERIFY(!version.isEmpty());
+    QTest::newRow("Version") << "Version" << QStringLiteral("^%1$").arg(QRegularExpression::escape(version));
     // The library dependencies are computed from the executable, so each carries the
     // version the build was linked against.
     QTest::newRow("Depends Qt Widgets") << "Depends"
@@ -123,7 +142,10 @@ void TestPackage::control()
 {
     QFETCH(QString, field);
     QFETCH(QString, pattern);
-    const Run f = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, field});
+    const Run f = deb.isEmpty()
+                      ? run(QStringLiteral("dpkg-query"),
+                            {QStringLiteral("-W"), QStringLiteral("-f=${%1}").arg(field), QStringLiteral("tarvel")})
+                      : run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, field});
     QVERIFY2(f.ok, qPrintable(f.output));
     const QString value = f.output.trimmed();
     QVERIFY2(QRegularExpression(pattern).match(value).hasMatch(), qPrintable(field + QStringLiteral(": ") + value));
@@ -173,18 +195,35 @@ void TestPackage::shippedFilesInstalled()
 
 void TestPackage::desktopEntryAndMetadata()
 {
-    const QString desktop = root + QStringLiteral("/usr/share/applications/tarvel.desktop");
+    // The menu entry and the AppStream component are named after the program's
+    // reverse-domain id.
+    const QString id = QStringLiteral(TARVEL_APP_ID);
+    const QString desktop = root + QStringLiteral("/usr/share/applications/%1.desktop").arg(id);
     const Run d = run(QStringLiteral("desktop-file-validate"), {desktop});
     QVERIFY2(d.ok && !d.output.contains(QStringLiteral("error")), qPrintable(d.output));
 
-    // Warnings are allowed (the component id is not a reverse domain name), errors not.
-    const QString metainfo = root + QStringLiteral("/usr/share/metainfo/tarvel.metainfo.xml");
+    const QString metainfo = root + QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(id);
+    const QString component = QString::fromUtf8(readBytes(metainfo));
+    QVERIFY2(component.contains(QStringLiteral("<id>%1</id>").arg(id)), qPrintable(component));
+    QVERIFY2(component.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(id)),
+             qPrintable(component));
+
+    // No warning allowed, and no error: appstreamcli ends with 0 only then. The tree holds
+    // the two files alone, so that its check that the launchable entry exists looks at
+    // this package's entry and at nothing else installed on the system.
+    QTemporaryDir tree;
+    QVERIFY(tree.isValid());
+    for (const QString &file : {desktop, metainfo}) {
+        const QString copy = tree.path() + file.mid(root.size());
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        QVERIFY2(QFile::copy(file, copy), qPrintable(file));
+    }
     const Run a =
-        run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
-    QVERIFY2(a.exitCode >= 0, qPrintable(a.output));
-    QVERIFY2(!a.output.contains(QRegularExpression(QStringLiteral("^E:"), QRegularExpression::MultilineOption)),
+        run(QStringLiteral("appstreamcli"), {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), tree.path()});
+    QVERIFY2(a.ok, qPrintable(a.output));
+    QVERIFY2(!a.output.contains(QRegularExpression(QStringLiteral("^ *[EW]:"), QRegularExpression::MultilineOption)),
              qPrintable(a.output));
-    QVERIFY2(a.output.contains(QStringLiteral("Validation")), qPrintable(a.output));
+    QVERIFY2(a.output.contains(QStringLiteral("Validation was successful")), qPrintable(a.output));
 
     // The icon the entry names, in the theme as a scalable picture and at the usual sizes.
     const QString entry = QString::fromUtf8(readBytes(desktop));
@@ -197,14 +236,22 @@ void TestPackage::desktopEntryAndMetadata()
         const QString png = theme + QStringLiteral("%1x%1/apps/tarvel.png").arg(size);
         QVERIFY2(QFileInfo(png).isFile(), qPrintable(png));
     }
-    QVERIFY(QFileInfo(root + QStringLiteral("/usr/share/doc/tarvel/copyright")).isFile());
+    // The copyright file in the machine-readable format, and the notice of where the data
+    // come from beside it.
+    const QByteArray copyright = readBytes(root + QStringLiteral("/usr/share/doc/tarvel/copyright"));
+    QVERIFY2(copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+             copyright.left(200).constData());
+    QCOMPARE(readBytes(root + QStringLiteral("/usr/share/doc/tarvel/NOTICE")),
+             readBytes(QStringLiteral(TARVEL_SOURCE_DIR "/NOTICE")));
 }
 
-void TestPackage::lintianFindsNoError()
+void TestPackage::lintianFindsNoErrorOrWarning()
 {
-    const Run l = run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error"), deb});
+    if (deb.isEmpty())
+        QSKIP("the installed package is checked: there is no package file for lintian");
+    const Run l = run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), deb});
     QVERIFY2(l.ok, qPrintable(l.output));
-    QVERIFY2(!l.output.contains(QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption)),
+    QVERIFY2(!l.output.contains(QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)),
              qPrintable(l.output));
 }
 

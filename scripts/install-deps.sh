@@ -4,7 +4,7 @@
 # sanitizer build and the fuzz targets.
 set -e
 packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
-  dpkg-dev file lintian desktop-file-utils appstream clang libclang-rt-14-dev"
+  dpkg-dev file lintian desktop-file-utils appstream libchm-bin clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -69,6 +69,7 @@ install(CODE "
     file(CREATE_LINK \"${data_from_program}/\${entry}\" \"\${root}/${TARVEL_PROGRAM_DIR}/\${entry}\" SYMBOLIC)
   endforeach()
   file(MAKE_DIRECTORY \"\${root}/${CMAKE_INSTALL_BINDIR}\")
+  file(CHMOD \"\${root}/${CMAKE_INSTALL_BINDIR}\" DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
   file(CREATE_LINK \"${program_from_bin}\" \"\${root}/${CMAKE_INSTALL_BINDIR}/tarvel\" SYMBOLIC)
 ")
 

@@ -1,10 +1,11 @@
 #!/bin/sh
 # Builds the Debian package of one commit twice and compares the two byte for byte. The
 # builds start from clean exports of the commit whose files get the time of the export,
-# in folders of different names and lengths, one after the other (so at different times),
-# with different umask, time zone and locale, and without the compiler cache; every time
-# stamp inside the package comes from the newest entry of debian/changelog. On a
-# difference, diffoscope (Debian package diffoscope-minimal) shows where, if installed.
+# in folders of different names and lengths, one after the other (so at different
+# times), with different umask (cpack itself under 022, as the README says), time zone
+# and locale, and without the compiler cache; every time stamp inside the package comes
+# from the newest entry of debian/changelog. On a difference, diffoscope (Debian package
+# diffoscope-minimal) shows where, if installed.
 #
 #   sh scripts/check-reproducible.sh [COMMIT [cpack|debian]]   (default: HEAD, cpack)
 #
@@ -33,7 +34,7 @@ build() {
     if [ "$route" = cpack ]; then
       cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=OFF >"$dir/log" 2>&1
       cmake --build build -j2 --target tarvel package_docs >>"$dir/log" 2>&1
-      (cd build && cpack -G DEB -B "$dir/out") >>"$dir/log" 2>&1
+      (cd build && umask 022 && cpack -G DEB -B "$dir/out") >>"$dir/log" 2>&1  # as the README says
     else
       DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b >"$dir/log" 2>&1
       mv ../*.deb "$dir/out/"

@@ -10,6 +10,7 @@
 #include "data/datafolder.h"
 #include "data/shippedfiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +81,7 @@ private slots:
     void shippedFilesInstalled();
     void desktopEntryAndMetadata();
     void lintianFindsNoErrorOrWarning();
+    void noTimeOrPathOfTheBuild();
     void startsThroughBinLink();
 
 private:
@@ -253,6 +255,58 @@ void TestPackage::lintianFindsNoErrorOrWarning()
     QVERIFY2(l.ok, qPrintable(l.output));
     QVERIFY2(!l.output.contains(QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)),
              qPrintable(l.output));
+}
+
+// What makes two builds of one commit give different packages: the times of the build
+// (the parts of the .deb and every entry of its archives carry the newest changelog
+// entry's instead), and the folder it was built in.
+void TestPackage::noTimeOrPathOfTheBuild()
+{
+    if (deb.isEmpty())
+        QSKIP("the installed package is checked: it was built elsewhere and its archives are gone");
+    const Run parsed = run(QStringLiteral("dpkg-parsechangelog"),
+                           {QStringLiteral("-l"), QStringLiteral(TARVEL_SOURCE_DIR "/debian/changelog"),
+                            QStringLiteral("-S"), QStringLiteral("Timestamp")});
+    QVERIFY2(parsed.ok, qPrintable(parsed.output));
+    const qint64 time = parsed.output.trimmed().toLongLong();
+    QVERIFY(time > 0);
+
+    // The ar members: a 60-byte header each, its time in decimal at 16, its size at 48.
+    const QByteArray bytes = readBytes(deb);
+    QVERIFY(bytes.startsWith("!<arch>\n"));
+    int members = 0;
+    for (qsizetype at = 8; at + 60 <= bytes.size(); ++members) {
+        const QByteArray name = bytes.mid(at, 16).trimmed();
+        QCOMPARE(bytes.mid(at + 16, 12).trimmed().toLongLong(), time);
+        const qsizetype size = bytes.mid(at + 48, 10).trimmed().toLongLong();
+        QVERIFY2(size > 0, name.constData());
+        at += 60 + size + size % 2;
+    }
+    QCOMPARE(members, 3);
+
+    // Every entry of the control and the data archives.
+    const QString stamp = QDateTime::fromSecsSinceEpoch(time, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const QString &part : {QStringLiteral("--ctrl-tarfile"), QStringLiteral("--fsys-tarfile")}) {
+        QProcess unpack, list;
+        unpack.setStandardOutputProcess(&list);
+        list.setProcessChannelMode(QProcess::MergedChannels);
+        unpack.start(QStringLiteral("dpkg-deb"), {part, deb});
+        list.start(QStringLiteral("tar"), {QStringLiteral("--list"), QStringLiteral("--verbose"),
+                                           QStringLiteral("--utc"), QStringLiteral("--file=-")});
+        QVERIFY(unpack.waitForFinished(60000) && list.waitForFinished(60000));
+        QCOMPARE(unpack.exitCode(), 0);
+        QCOMPARE(list.exitCode(), 0);
+        const QStringList entries = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(entries.size() >= 2, qPrintable(part)); // control and md5sums at least
+        for (const QString &entry : entries)
+            QVERIFY2(entry.contains(stamp.left(16)), qPrintable(entry + QStringLiteral(" (expected ") + stamp + u')'));
+    }
+
+    // No path of the build in the program (file names of sources, of generated files).
+    const QByteArray program = readBytes(dataFolder + QStringLiteral("/tarvel"));
+    QVERIFY(program.size() > 100000);
+    QVERIFY(!program.contains(TARVEL_SOURCE_DIR));
+    QVERIFY(!program.contains(TARVEL_BINARY_DIR));
 }
 
 void TestPackage::startsThroughBinLink()

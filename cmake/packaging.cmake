@@ -55,10 +55,40 @@ set(TARVEL_WEB_ADDRESS "" CACHE STRING
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# Debian wants every generated file of a source package made again during the build: the
+# source package leaves data/spravka.chm out (debian/source/options), and debian/rules
+# turns TARVEL_COMPILE_HELP on, which compiles it from data/src/help into the build
+# folder, beside the executable, and installs that one. With the time of debian/changelog
+# it comes out the same bytes as data/spravka.chm.
+option(TARVEL_COMPILE_HELP "Compile spravka.chm from data/src/help (needs chmcmd) instead of taking data/spravka.chm" OFF)
+set(help_from_data)
+if(TARVEL_COMPILE_HELP)
+  find_program(CHMCMD chmcmd REQUIRED)
+  file(GLOB help_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/src/help/*)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/help/spravka.chm
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/help
+                     COMMAND ${CMAKE_COMMAND} -E env TARVEL_CHMSTAMP=$<TARGET_FILE:tarvel-chmstamp>
+                             sh data/src/help/render.sh ${CMAKE_BINARY_DIR}/help/spravka.chm
+                     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                     DEPENDS ${help_sources} tarvel-chmstamp ${CMAKE_SOURCE_DIR}/debian/changelog
+                     COMMENT "Compiling the help")
+  add_custom_target(compiled_help ALL DEPENDS ${CMAKE_BINARY_DIR}/help/spravka.chm
+                    COMMAND ${CMAKE_COMMAND} -E copy help/spravka.chm spravka.chm
+                    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # After the data folder's copy, which may bring data/spravka.chm along.
+  add_dependencies(compiled_help copy_data)
+  add_dependencies(tarvel compiled_help)
+  set(help_from_data PATTERN spravka.chm EXCLUDE)
+endif()
+
 install(TARGETS tarvel RUNTIME DESTINATION ${TARVEL_PROGRAM_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${TARVEL_DATA_DIR}
         PATTERN "src" EXCLUDE
-        PATTERN ".gitkeep" EXCLUDE)
+        PATTERN ".gitkeep" EXCLUDE
+        ${help_from_data})
+if(TARVEL_COMPILE_HELP)
+  install(FILES ${CMAKE_BINARY_DIR}/help/spravka.chm DESTINATION ${TARVEL_DATA_DIR})
+endif()
 
 file(RELATIVE_PATH data_from_program /${TARVEL_PROGRAM_DIR} /${TARVEL_DATA_DIR})
 file(RELATIVE_PATH program_from_bin /${CMAKE_INSTALL_BINDIR} /${TARVEL_PROGRAM_DIR}/tarvel)

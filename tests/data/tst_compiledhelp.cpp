@@ -2,7 +2,8 @@
 // data/src/help, and carry the time of the newest changelog entry rather than the time
 // it was compiled, so that compiling it again gives the same bytes. tarvel-chmstamp is
 // what pins that time after chmcmd; the file is read back with chmlib's extract_chmLib,
-// which knows nothing of that tool.
+// which knows nothing of that tool. The file checked is the one in the build's data
+// folder: data/spravka.chm, or the one compiled with TARVEL_COMPILE_HELP.
 
 #include <QDateTime>
 #include <QDir>
@@ -14,7 +15,7 @@
 
 namespace {
 
-const QString kShipped = QStringLiteral(TARVEL_SOURCE_DIR "/data/spravka.chm");
+const QString kShipped = QStringLiteral(TARVEL_BINARY_DIR "/spravka.chm");
 const QString kSources = QStringLiteral(TARVEL_SOURCE_DIR "/data/src/help");
 
 QByteArray readBytes(const QString &path)
@@ -107,6 +108,7 @@ class TestCompiledHelp : public QObject
 
 private slots:
     void opensWithTheCurrentPages();
+    void pagesHaveNoVeryLongLine();
     void carriesTheChangelogTime();
     void stampsSetTheTimeOfDay_data();
     void stampsSetTheTimeOfDay();
@@ -133,6 +135,20 @@ void TestCompiledHelp::opensWithTheCurrentPages()
         if (page.endsWith(QStringLiteral(".html")) || page == QStringLiteral("style.css"))
             QVERIFY2(readBytes(QStringLiteral(TARVEL_SOURCE_DIR "/data/spravka/") + page) == source,
                      qPrintable(page + QStringLiteral(" in data/spravka is not the one in data/src/help")));
+    }
+}
+
+void TestCompiledHelp::pagesHaveNoVeryLongLine()
+{
+    // lintian takes a web page with a line over 512 bytes for generated code whose source
+    // is missing, an error that keeps the source package out of Debian.
+    const QStringList pages = QDir(kSources).entryList({QStringLiteral("*.html")}, QDir::Files);
+    QVERIFY(!pages.isEmpty());
+    for (const QString &page : pages) {
+        const QList<QByteArray> lines = readBytes(kSources + u'/' + page).split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines[i].size() <= 512,
+                     qPrintable(QStringLiteral("%1:%2 has %3 bytes").arg(page).arg(i + 1).arg(lines[i].size())));
     }
 }
 

@@ -192,7 +192,12 @@ void TestPackage::shippedFilesInstalled()
     QVERIFY2(QFileInfo(installed).isFile(), qPrintable(installed + QStringLiteral(" is missing")));
     const QByteArray shipped = readBytes(installed);
     QVERIFY(!shipped.isEmpty());
-    QCOMPARE(shipped, readBytes(found(QStringLiteral(TARVEL_SOURCE_DIR "/data"))));
+    // A file the source package leaves out to make it in the build (the compiled help)
+    // is compared with the one this build made.
+    QString source = found(QStringLiteral(TARVEL_SOURCE_DIR "/data"));
+    if (!QFileInfo::exists(source))
+        source = found(QStringLiteral(TARVEL_BINARY_DIR));
+    QCOMPARE(shipped, readBytes(source));
 }
 
 void TestPackage::desktopEntryAndMetadata()

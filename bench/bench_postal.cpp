@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -172,7 +173,7 @@ void BM_OpenPostalList(benchmark::State &state)
         });
         poll.start();
         clock.start();
-        main.carryOut(directories::postalCodesCommand(main.inputText()));
+        main.button(QStringLiteral("Command10"))->click();
         if (listed != items) {
             state.SkipWithError("the list was not filled");
             break;

@@ -1,7 +1,8 @@
 #pragma once
-// The program's parts: every subsystem's command rows and window rows, in one table for
-// the main window. The program's entry point hands it over; tests and benchmarks build
-// the main window from the same table.
+// The program's parts: every subsystem's command rows, in one table for the main window
+// (the program's entry point hands it over; tests and benchmarks build the main window
+// from the same table), and every window opened on its own, for the checks that walk
+// all windows.
 
 #include "charts/widgets/commands.h"
 #include "converters/widgets/commands.h"
@@ -12,26 +13,28 @@
 #include "shell/widgets/commandtable.h"
 #include "vehicles/widgets/commands.h"
 
+#include <vector>
+
 namespace tarvel {
 
-inline shell::CommandTable programCommands()
+inline std::vector<shell::CommandRow> programCommands()
 {
-    shell::CommandTable t;
-    t.add(lookups::commandRows());
-    t.add(lookups::windowRows());
-    t.add(directories::commandRows());
-    t.add(directories::windowRows());
-    t.add(vehicles::commandRows());
-    t.add(vehicles::windowRows());
-    t.add(countries::commandRows());
-    t.add(countries::windowRows());
-    t.add(converters::commandRows());
-    t.add(converters::windowRows());
-    t.add(charts::commandRows());
-    t.add(charts::windowRows());
-    t.add(shell::commandRows());
-    t.add(shell::windowRows());
-    return t;
+    std::vector<shell::CommandRow> rows;
+    for (std::span<const shell::CommandRow> part :
+         {lookups::commandRows(), directories::commandRows(), vehicles::commandRows(), countries::commandRows(),
+          converters::commandRows(), charts::commandRows(), shell::commandRows()})
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+inline std::vector<shell::WindowRow> programWindows()
+{
+    std::vector<shell::WindowRow> rows;
+    for (std::vector<shell::WindowRow> part :
+         {lookups::windowRows(), directories::windowRows(), vehicles::windowRows(), countries::windowRows(),
+          converters::windowRows(), charts::windowRows(), shell::windowRows()})
+        rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    return rows;
 }
 
 } // namespace tarvel

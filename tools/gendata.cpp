@@ -243,16 +243,156 @@ QString shortDistrict(const QString &district)
     return s;
 }
 
-// The locality an office's record names when neither its locality fields are filled: the
-// office name without the office's own number ("Колпино 3" → "Колпино"), and within a
-// city that is a region of its own, the city ("Москва-Казанский Вокзал ПЖДП-1",
-// "Санкт-Петербург 75 ППС" → the city).
-QString localityFromOfficeName(const QString &officeName, const QString &region)
+// ---- Which name an office is listed under ------------------------------------------
+//
+// A record names a place twice: in the office's own name ("Мало-Моршевка", "Губкин 11")
+// and in its address (locality, and a locality within it). Mostly the two agree. Where
+// they do not, the address often gives the district's town, a neighbouring village or a
+// mere fragment ("63", "1-Й", "Промзона Промплощадка Лгока"), while the office is named
+// after the place it serves, which is what a person looks up. The rule, item by item in
+// placeOfOffice below, is documented in data/src/README.md.
+
+// The office name without what only tells offices apart: the office's number ("Колпино
+// 3"), the kind of unit ("Тула Почтамт", "Казань МСЦ-1"); within a city that is a region
+// of its own, the city ("Москва-Казанский Вокзал ПЖДП-1", "Санкт-Петербург 75 ППС").
+struct OfficePlace
 {
-    if (officeName == region || officeName.startsWith(region + u' ') || officeName.startsWith(region + u'-'))
-        return region;
-    static const QRegularExpression officeNumber(QStringLiteral("\\s+\\d+$"));
-    return QString(officeName).remove(officeNumber);
+    QString place;
+    bool numbered = false; // one office of a town's many: the address says where it is
+};
+
+OfficePlace placeInOfficeName(const QString &officeName, const QString &region)
+{
+    static const QRegularExpression number(QStringLiteral("\\s+\\d+$"));
+    static const QRegularExpression unit(QStringLiteral("\\s+(Почтамт|МСЦ|МСО|ПЖДП|ППС|ОПС|Мсп|УФПС|АСЦ)\\b.*$"),
+                                         QRegularExpression::CaseInsensitiveOption
+                                             | QRegularExpression::UseUnicodePropertiesOption);
+    OfficePlace out;
+    if (officeName == region || officeName.startsWith(region + u' ') || officeName.startsWith(region + u'-')) {
+        out.place = region;
+        out.numbered = officeName != region;
+        return out;
+    }
+    out.place = officeName;
+    out.place.remove(number);
+    out.place.remove(unit);
+    out.place.remove(number);
+    out.numbered = out.place != officeName;
+    return out;
+}
+
+// A name reduced to what tells places apart: letter case, "ё", quotes and dots, "Имени"
+// written out or not, and "2-Й", "2-Я", "Второй" all alike.
+QString comparable(const QString &name)
+{
+    static const QRegularExpression numeral(QStringLiteral("(\\d+)-\\p{L}{1,3}(?!\\p{L})"));
+    static const QList<QPair<QRegularExpression, QString>> ordinals = [] {
+        QList<QPair<QRegularExpression, QString>> list;
+        const char *stems[] = {"перв", "втор", "трет", "четв[её]рт", "пят"};
+        for (int i = 0; i < 5; ++i)
+            list.append({QRegularExpression(QStringLiteral("(?<!\\p{L})%1(ая|ый|ое|ой|ий|ье|ья|ые|ьи)(?!\\p{L})")
+                                                .arg(QString::fromUtf8(stems[i]))),
+                         QString::number(i + 1)});
+        return list;
+    }();
+    static const QRegularExpression imeni(QStringLiteral("(?<!\\p{L})имени(?!\\p{L})"));
+    static const QRegularExpression separators(QStringLiteral("[\\s\\-.]+"));
+    QString s = name.toLower();
+    s.replace(u'ё', u'е').remove(u'"').remove(u'«').remove(u'»');
+    s.replace(imeni, QStringLiteral("им"));
+    s.replace(numeral, QStringLiteral("\\1"));
+    for (const auto &[re, digit] : ordinals)
+        s.replace(re, digit);
+    return s.split(separators, Qt::SkipEmptyParts).join(u' ');
+}
+
+int editDistance(QStringView a, QStringView b)
+{
+    QList<int> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// Two spellings of one place: "Нижне-Маслово" and "Нижнемаслово", "Ильменский 2-Й" and
+// "Ильменский-Второй", "2-Е Засеймье" and "Засеймье-Второе", "Ащебутак" and "Ащибутак".
+bool sameName(const QString &a, const QString &b)
+{
+    const QString ca = comparable(a);
+    const QString cb = comparable(b);
+    QStringList wa = ca.split(u' ');
+    QStringList wb = cb.split(u' ');
+    wa.sort();
+    wb.sort();
+    if (wa == wb)
+        return true;
+    const QString sa = QString(ca).remove(u' ');
+    const QString sb = QString(cb).remove(u' ');
+    // A letter or two apart in a long name is a variant spelling; in a short one it is
+    // another village ("Уя", "Уяр").
+    const qsizetype shorter = std::min(sa.size(), sb.size());
+    const int allowed = shorter >= 8 ? 2 : shorter >= 6 ? 1 : 0;
+    return std::abs(sa.size() - sb.size()) <= allowed && editDistance(sa, sb) <= allowed;
+}
+
+// An address locality that names no place: a number ("63"), a numeral ending cut off its
+// name ("1-Й"), an industrial zone. ("Вологда 20" is no fragment: it is a settlement.)
+bool namesNoPlace(const QString &locality)
+{
+    static const QRegularExpression numeralOnly(QStringLiteral("^\\d+(-\\p{L}{1,3})?$"));
+    static const QRegularExpression industrialZone(
+        QStringLiteral("^(Промзона|Промплощадка|Промышленная Зона|Промузел)(\\s|$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return numeralOnly.match(locality).hasMatch() || industrialZone.match(locality).hasMatch();
+}
+
+// The place an office is listed under. Empty when the record names none.
+struct OfficeListing
+{
+    QString place;
+    bool townOffice = false; // named after the town it is one office of ("Губкин 11")
+};
+
+OfficeListing placeOfOffice(const QString &region, const QString &locality, const QString &within,
+                            const QString &officeName)
+{
+    static const QRegularExpression institution(
+        QStringLiteral("^(Санаторий|Дом Отдыха|Пансионат|Профилакторий|Лагерь|База Отдыха)(\\s|$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QStringList citiesThatAreRegions = {QStringLiteral("Москва"), QStringLiteral("Санкт-Петербург"),
+                                                     QStringLiteral("Севастополь")};
+    const QString recorded = !within.isEmpty() ? within : locality;
+    const OfficePlace office = placeInOfficeName(officeName, region);
+    if (office.place.isEmpty())
+        return {recorded};
+    if (recorded.isEmpty() || namesNoPlace(recorded))
+        return {office.place, office.numbered};
+    // One place spelt two ways: the address spells it in full ("Имени", "ё").
+    if (sameName(office.place, recorded))
+        return {recorded};
+    // "Раменское 5" at "Им. Тельмана" in Раменское: the part of the town is the closer name.
+    if (!within.isEmpty() && sameName(office.place, locality))
+        return {recorded};
+    // One of a town's numbered offices or units, a holiday home, or an office of a city that
+    // is a region of its own: the address names the town or its part ("Зеленоград", not
+    // "Москва 575"; "Аэропорт", not "Оренбург 49").
+    if (office.numbered || institution.match(office.place).hasMatch() || citiesThatAreRegions.contains(region))
+        return {recorded};
+    // "Домодедово-Аэропорт" at Домодедово, "Луговой Поселок" at Луговой: the office only
+    // adds a word to the place's name.
+    const QString officeWords = u' ' + comparable(office.place) + u' ';
+    if (officeWords.contains(u' ' + comparable(recorded) + u' '))
+        return {recorded};
+    return {office.place};
 }
 
 // The directory capitalises every word; prepositions and conjunctions inside a name and
@@ -330,7 +470,7 @@ struct PostOffice
     QString name;     // the locality, as it is shipped
     QString district; // as the directory spells them
     QString region;
-    int line = 0;
+    bool townOffice = false;
 };
 
 std::optional<QByteArray> buildPostOffices(const QString &path)
@@ -376,8 +516,8 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
             ok = false;
             continue;
         }
-        const QString &locality = !f[4].isEmpty() ? f[4] : f[3];
-        const QString raw = !locality.isEmpty() ? locality : localityFromOfficeName(f[5], region);
+        const OfficeListing listing = placeOfOffice(region, f[3], f[4], f[5]);
+        const QString &raw = listing.place;
         const QString name = writableName(everydaySpelling(raw));
         if (name.isEmpty()) {
             complain(path, lineNo,
@@ -386,13 +526,28 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
             continue;
         }
         lineOfCode.insert(f[0], lineNo);
-        offices.append(PostOffice{f[0], name, f[2], region, lineNo});
+        offices.append(PostOffice{f[0], name, f[2], region, listing.townOffice});
     }
     if (!ok)
         return std::nullopt;
     if (offices.isEmpty()) {
         complain(path, 0, QStringLiteral("no offices"));
         return std::nullopt;
+    }
+
+    // An office named after its town lies where the town's other offices lie: "Губкин 11",
+    // whose address gives the district, is in the town of Губкин that other addresses name
+    // without one. A city that is a region is one place whatever its parts.
+    QHash<QString, QSet<QString>> districtsOfPlace;
+    for (const PostOffice &o : std::as_const(offices))
+        if (!o.townOffice)
+            districtsOfPlace[o.name.toCaseFolded() + u'\t' + o.region].insert(o.district);
+    for (PostOffice &o : offices) {
+        const QSet<QString> districts = districtsOfPlace.value(o.name.toCaseFolded() + u'\t' + o.region);
+        if (o.name == o.region)
+            o.district.clear();
+        else if (o.townOffice && districts.size() == 1)
+            o.district = *districts.cbegin();
     }
 
     // A name found in more than one place (district and region) is told apart by both;

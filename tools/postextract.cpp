@@ -162,15 +162,13 @@ int main(int argc, char **argv)
     out += "# Made by: sh scripts/extract-post-offices.sh PINDX_GIT_DIR (do not edit by hand).\n"
            "#\n"
            "# \"[region]\" starts a region; then one office a line, fields separated by tabs:\n"
-           "# code, type, district, locality, locality within it, office name (given only where\n"
-           "# the record names no locality).\n";
+           "# code, type, district, locality, locality within it, office name.\n";
     for (auto r = byRegion.cbegin(); r != byRegion.cend(); ++r) {
         out += "\n[" + r.key().toUtf8() + "]\n";
         for (const Office &o : r.value()) {
-            const bool namesLocality = !o.city.isEmpty() || !o.city1.isEmpty();
-            out += QStringList{o.code, o.type, o.area, o.city, o.city1, namesLocality ? QString() : o.officeName}
-                       .join(u'\t')
-                       .toUtf8();
+            // The office name goes along even where the record names a locality: the two
+            // disagree for some offices, and the generator picks the one people look up.
+            out += QStringList{o.code, o.type, o.area, o.city, o.city1, o.officeName}.join(u'\t').toUtf8();
             out += '\n';
         }
     }

@@ -6,6 +6,20 @@ namespace tarvel::charts {
 
 namespace {
 
+struct LaundrySymbol
+{
+    const char16_t *entry;         // list text, also the key the typed text must equal
+    const char16_t *firstPicture;  // fixed name in the data folder
+    const char16_t *secondPicture; // empty when the meaning has one form
+    const char16_t *explanation;   // empty, a single blank, or the text
+};
+
+struct PackagingSymbol
+{
+    const char16_t *entry;
+    const char16_t *picture;
+};
+
 // Texts are shown as written: entries 2, 8, 9 and 18 (and some explanations) end in a
 // blank; "Cухая" begins with a Latin C; the washing temperatures use the Cyrillic С
 // after the degree sign, the hand-wash explanation a Latin C and the ironing entries a
@@ -90,34 +104,6 @@ constexpr PackagingSymbol packaging[] = {
 };
 
 } // namespace
-
-std::span<const LaundrySymbol> laundrySymbols()
-{
-    return laundry;
-}
-
-std::span<const PackagingSymbol> packagingSymbols()
-{
-    return packaging;
-}
-
-const LaundrySymbol *findLaundrySymbol(const QString &text)
-{
-    for (const LaundrySymbol &s : laundry) {
-        if (text == QStringView(s.entry))
-            return &s;
-    }
-    return nullptr;
-}
-
-const PackagingSymbol *findPackagingSymbol(const QString &text)
-{
-    for (const PackagingSymbol &s : packaging) {
-        if (text == QStringView(s.entry))
-            return &s;
-    }
-    return nullptr;
-}
 
 QStringList laundryEntries()
 {

@@ -1,7 +1,7 @@
 #pragma once
-// The laundry-care and packaging symbol tables and the refresh rule of their windows.
+// The laundry-care and packaging symbol tables and the previews of their windows.
 
-#include "lists/listdescription.h"
+#include "lists/previewrow.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,30 +9,6 @@
 #include <span>
 
 namespace tarvel::charts {
-
-struct LaundrySymbol
-{
-    const char16_t *entry;         // list text, also the key the typed text must equal
-    const char16_t *firstPicture;  // fixed name in the data folder
-    const char16_t *secondPicture; // empty when the meaning has one form
-    const char16_t *explanation;   // empty, a single blank, or the text
-};
-
-struct PackagingSymbol
-{
-    const char16_t *entry;
-    const char16_t *picture;
-};
-
-// In the order the list shows them.
-std::span<const LaundrySymbol> laundrySymbols();
-// In the list's alphabetical order.
-std::span<const PackagingSymbol> packagingSymbols();
-
-// The first entry whose text equals the typed text exactly (case and blanks count);
-// null when none does.
-const LaundrySymbol *findLaundrySymbol(const QString &text);
-const PackagingSymbol *findPackagingSymbol(const QString &text);
 
 // The list entries, in the table's order.
 QStringList laundryEntries();

@@ -136,7 +136,7 @@ QStringList resultLines(int size, Garment kind)
     };
 }
 
-shell::Answer clothingSizesCommand(const QString &input)
+shell::Answer clothingSizesCommand(const QString &input, const std::function<shell::Opener(int size)> &sizeWindow)
 {
     const SizeCheck check = checkSize(input);
     shell::Answer a;
@@ -144,8 +144,7 @@ shell::Answer clothingSizesCommand(const QString &input)
         a.messagesAfter = {check.message};
         return a;
     }
-    a.window = QStringLiteral("Form2");
-    a.windowInput = QString::number(check.size);
+    a.window = sizeWindow(check.size);
     return a;
 }
 

@@ -52,7 +52,7 @@ ForeignSizes foreignSizes(int size, Garment kind);
 QStringList resultLines(int size, Garment kind);
 
 // The command (button `Command3`): a size that passes the check opens the size window
-// `Form2`, handed the size; any other is refused with a message, the lines untouched.
-shell::Answer clothingSizesCommand(const QString &input);
+// for that size; any other is refused with a message, the lines untouched.
+shell::Answer clothingSizesCommand(const QString &input, const std::function<shell::Opener(int size)> &sizeWindow);
 
 } // namespace tarvel::converters

@@ -5,17 +5,23 @@
 #include "converters/units.h"
 #include "shell/numbers.h"
 
-#include <QtGlobal>
-
 #include <limits>
 
 namespace tarvel::converters {
 
 const QuantityPair &quantityPair(int row)
 {
+    // The constants are the program's own and stay as they are: km/h to m/s uses 0.278,
+    // not 1 / 3.6, so the two speed directions are not inverses of each other.
+    static constexpr double fiveNinths = 5.0 / 9.0;
     static const QuantityPair pairs[quantityPairCount] = {
-        {u"Дж", u"Кал", false},         {u" Л. С.", u"кВт", false},    {u"км/ч", u"м/с", false},
-        {u"мм вод. ст.", u"Па", false}, {u"мм рт. ст.", u"Па", false}, {u"Градусы F", u"Градусы С", true},
+        {u"Дж", u"Кал", false, [](double x) { return x * 4.19; }, [](double x) { return x / 4.19; }},
+        {u" Л. С.", u"кВт", false, [](double x) { return x / 0.735499; }, [](double x) { return x * 0.735499; }},
+        {u"км/ч", u"м/с", false, [](double x) { return x * 3.6; }, [](double x) { return x * 0.278; }},
+        {u"мм вод. ст.", u"Па", false, [](double x) { return x / 9.807; }, [](double x) { return x * 9.807; }},
+        {u"мм рт. ст.", u"Па", false, [](double x) { return x / 133.322; }, [](double x) { return x * 133.322; }},
+        {u"Градусы F", u"Градусы С", true, [](double x) { return x / fiveNinths + 32; },
+         [](double x) { return (x - 32) * fiveNinths; }},
     };
     // Checked in every build: a wrong row must not read beside the table.
     if (row < 1 || row > quantityPairCount) {
@@ -24,33 +30,6 @@ const QuantityPair &quantityPair(int row)
     }
     return pairs[row - 1];
 }
-
-namespace {
-
-double apply(int button, double x)
-{
-    // The constants are the program's own and stay as they are: km/h to m/s uses 0.278,
-    // not 1 / 3.6, so the two speed directions are not inverses of each other.
-    const double fiveNinths = 5.0 / 9.0;
-    switch (button) {
-    case 1: return x * 4.19;
-    case 2: return x / 4.19;
-    case 3: return x / 0.735499;
-    case 4: return x * 0.735499;
-    case 5: return x * 3.6;
-    case 6: return x * 0.278;
-    case 7: return x / 9.807;
-    case 8: return x * 9.807;
-    case 9: return x / 133.322;
-    case 10: return x * 133.322;
-    case 11: return x / fiveNinths + 32;
-    case 12: return (x - 32) * fiveNinths;
-    }
-    Q_UNREACHABLE();
-    return 0;
-}
-
-} // namespace
 
 OtherConversion convertOther(int button, QStringView typed)
 {
@@ -63,7 +42,8 @@ OtherConversion convertOther(int button, QStringView typed)
     if (!pair.temperature)
         amount = readAmount(typed);
 
-    return {apply(button, amount.value), shell::text(toLeft ? pair.rightCaption : pair.leftCaption),
+    return {(toLeft ? pair.toLeft : pair.toRight)(amount.value),
+            shell::text(toLeft ? pair.rightCaption : pair.leftCaption),
             shell::text(toLeft ? pair.leftCaption : pair.rightCaption), amount.resetToOne};
 }
 

@@ -7,11 +7,14 @@
 
 namespace tarvel::converters {
 
+// A pair with both of its formulas.
 struct QuantityPair
 {
     const char16_t *leftCaption;
     const char16_t *rightCaption;
-    bool temperature; // a typed 0 is a real temperature, not "nothing typed"
+    bool temperature;               // a typed 0 is a real temperature, not "nothing typed"
+    double (*toLeft)(double) = {};  // an amount of the right unit in the left one
+    double (*toRight)(double) = {}; // an amount of the left unit in the right one
 };
 
 // Rows 1..6, top to bottom.

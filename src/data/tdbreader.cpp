@@ -173,20 +173,4 @@ DataFileContent::DataFileContent(const QString &relativeName)
 
 DataFileContent::~DataFileContent() = default;
 
-ScanResult scanItems(const QString &relativeName, const std::function<void(const QString &)> &onItem)
-{
-    return scanRawItems(relativeName, [&](QByteArrayView item) { onItem(fromCp1251(item)); });
-}
-
-QStringList splitItems(QByteArrayView content, bool *unterminatedQuote)
-{
-    QStringList out;
-    ItemSplitter items(content);
-    for (QByteArrayView item; items.next(item);)
-        out.append(fromCp1251(item));
-    if (unterminatedQuote)
-        *unterminatedQuote = items.unterminatedQuote();
-    return out;
-}
-
 } // namespace tarvel::data

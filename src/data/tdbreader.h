@@ -19,8 +19,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <functional>
-
 namespace tarvel::data {
 
 // Bounds on what one scan takes in, whatever a file holds. The real files are a few
@@ -129,11 +127,5 @@ ScanResult scanRawItems(const QString &relativeName, F &&onItem)
         result.note(ScanResult::UnterminatedQuote);
     return result;
 }
-
-// The same, decoded to text.
-ScanResult scanItems(const QString &relativeName, const std::function<void(const QString &)> &onItem);
-
-// Every item of a piece of content, decoded; for tools and tests.
-QStringList splitItems(QByteArrayView content, bool *unterminatedQuote = nullptr);
 
 } // namespace tarvel::data

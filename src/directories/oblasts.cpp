@@ -1,7 +1,5 @@
 #include "directories/oblasts.h"
 
-#include "data/shippedfiles.h"
-
 namespace tarvel::directories {
 
 namespace {
@@ -11,32 +9,17 @@ namespace {
 // with its own file; the buttons keep their historical names, so Command4 sits below
 // Command6.
 const Oblast kOblasts[] = {
-    {1, u"Command1", data::names::oblastCodes[0], u"Ленинградская область"},
-    {2, u"Command2", data::names::oblastCodes[1], u"Московская область"},
-    {3, u"Command3", data::names::oblastCodes[2], u"Нижегородская область"},
-    {4, u"Command5", data::names::oblastCodes[3], u"Самарская область"},
-    {6, u"Command6", data::names::oblastCodes[5], u"Саратовская область"},
-    {5, u"Command4", data::names::oblastCodes[4], u"Свердловская область"},
-    {7, u"Command7", data::names::oblastCodes[6], u"Ростовская область"},
+    {1, u"Command1", u"\\t1.tdb", u"Ленинградская область"}, {2, u"Command2", u"\\t2.tdb", u"Московская область"},
+    {3, u"Command3", u"\\t3.tdb", u"Нижегородская область"}, {4, u"Command5", u"\\t4.tdb", u"Самарская область"},
+    {6, u"Command6", u"\\t6.tdb", u"Саратовская область"},   {5, u"Command4", u"\\t5.tdb", u"Свердловская область"},
+    {7, u"Command7", u"\\t7.tdb", u"Ростовская область"},
 };
-
-int oblastNumber = 1;
 
 } // namespace
 
 std::span<const Oblast> oblasts()
 {
     return kOblasts;
-}
-
-int currentOblast()
-{
-    return oblastNumber;
-}
-
-void setCurrentOblast(int number)
-{
-    oblastNumber = number;
 }
 
 const Oblast &oblastByNumber(int number)
@@ -46,21 +29,6 @@ const Oblast &oblastByNumber(int number)
             return o;
     }
     return oblasts().front();
-}
-
-QString chosenOblastFile()
-{
-    return QString::fromUtf16(oblastByNumber(currentOblast()).file);
-}
-
-QString chosenOblastCaption()
-{
-    return QString::fromUtf16(oblastByNumber(currentOblast()).caption);
-}
-
-shell::Answer oblastCodesCommand(const QString &)
-{
-    return shell::openWindow(QStringLiteral("Form16"));
 }
 
 } // namespace tarvel::directories

@@ -1,7 +1,7 @@
 #include "directories/postal.h"
 
 #include "data/cp1251.h"
-#include "data/shippedfiles.h"
+#include "directories/shippedfiles.h"
 #include "shell/numbers.h"
 
 #include "data/bytesearch.h"
@@ -42,7 +42,7 @@ bool hasOpenQuote(QByteArrayView content)
 
 QString postalFileName()
 {
-    return QString::fromUtf16(data::names::postalCodes);
+    return QString::fromUtf16(names::postalCodes);
 }
 
 bool postalOpensList(QStringView input)
@@ -136,13 +136,12 @@ shell::Answer postalResultLines(const std::optional<QString> &match)
     return shell::allLines(match->left(lineWidth) + u'-', u'-' + match->mid(lineWidth));
 }
 
-shell::Answer postalCodesCommand(const QString &input)
+shell::Answer postalCodesCommand(const QString &input, const shell::Opener &list)
 {
     shell::Answer a = shell::allLines({});
     if (postalOpensList(input)) {
         a.announce = QStringLiteral("Идет загрузка базы");
-        a.window = QStringLiteral("index");
-        a.windowInput = input;
+        a.window = list;
         return a;
     }
     a.announce = QStringLiteral("Идет поиск");

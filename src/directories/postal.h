@@ -49,8 +49,8 @@ PostalSearch searchPostalCode(const QString &typed);
 shell::Answer postalResultLines(const std::optional<QString> &match);
 
 // The command (button `Command10`): a text that reads as no number opens the list
-// window `index` (announcing the loading), any other is searched for (announcing the
-// search). Either way the three lines are emptied first.
-shell::Answer postalCodesCommand(const QString &input);
+// (announcing the loading), any other is searched for (announcing the search). Either
+// way the three lines are emptied first.
+shell::Answer postalCodesCommand(const QString &input, const shell::Opener &list);
 
 } // namespace tarvel::directories

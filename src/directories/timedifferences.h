@@ -19,15 +19,14 @@ struct TimeRow
 
 // 130 rows; a city listed twice answers from its first row.
 std::span<const TimeRow> timeRows();
-// The entries of the time-difference list window, one per row of timeRows().
-std::span<const char16_t *const> timeListEntries();
 
 // The input compared as a whole with the city names; the answer goes to line 1 and
 // lines 2 and 3 are emptied.
 shell::Answer lookupTimeDifference(const QString &input);
+// The entries of the time-difference list window, one per row of timeRows().
 QStringList timeList();
 
-// The command: an empty input field opens the list window `spisokchp` over emptied lines.
-shell::Answer timeDifferenceCommand(const QString &input);
+// The command: an empty input field opens the list over emptied lines.
+shell::Answer timeDifferenceCommand(const QString &input, const shell::Opener &list);
 
 } // namespace tarvel::directories

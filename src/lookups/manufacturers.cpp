@@ -12,6 +12,20 @@ using namespace shell;
 
 namespace {
 
+// One maker and every prefix it uses, the prefixes written "A, AM, AMPAL".
+struct MakerPrefixes
+{
+    const char16_t *maker;
+    const char16_t *prefixes;
+};
+
+// A prefix with more makers than lines: two names share a line.
+struct CrowdedPrefix
+{
+    const char16_t *prefix;
+    const char16_t *lines[3];
+};
+
 // By maker; a prefix that several makers use stands under each of them. The names are
 // shown as written here, "LSI Computer Sytems" and both spellings of UMC included.
 constexpr MakerPrefixes makers[] = {
@@ -148,24 +162,9 @@ QString entry(const QString &prefix, const QString &maker)
 
 } // namespace
 
-std::span<const MakerPrefixes> makerTable()
-{
-    return makers;
-}
-
-std::span<const CrowdedPrefix> crowdedPrefixes()
-{
-    return crowded;
-}
-
 QStringList makersOf(const QString &prefix)
 {
     return makersByPrefix().value(prefix);
-}
-
-QStringList manufacturerPrefixes()
-{
-    return makersByPrefix().keys();
 }
 
 QStringList manufacturerListEntries()
@@ -178,20 +177,22 @@ QStringList manufacturerListEntries()
     return entries;
 }
 
-shell::Answer manufacturerLookup(const QString &text)
+shell::Answer manufacturerLookup(const QString &text, const shell::Opener &list)
 {
     if (text.isEmpty()) {
         shell::Answer a = allLines({});
-        a.window = QStringLiteral("spisokel");
+        a.window = list;
         return a;
-    }
-    for (const CrowdedPrefix &c : crowded) {
-        if (text == QStringView(c.prefix))
-            return allLines(shell::text(c.lines[0]), shell::text(c.lines[1]), shell::text(c.lines[2]));
     }
     const QStringList names = makersOf(text);
     if (names.isEmpty())
         return allLines(notFoundText());
+    if (names.size() > 3) {
+        for (const CrowdedPrefix &c : crowded) {
+            if (text == QStringView(c.prefix))
+                return allLines(shell::text(c.lines[0]), shell::text(c.lines[1]), shell::text(c.lines[2]));
+        }
+    }
     QString lines[3];
     for (qsizetype i = 0; i < names.size() && i < 3; ++i)
         lines[i] = entry(text, names[i]);

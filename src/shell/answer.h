@@ -1,9 +1,9 @@
 #pragma once
 // What a command on the input field does to the main window: the result lines it sets
 // or empties, the messages it shows and where they come relative to the line changes,
-// a text announcing slow work, and the window it opens with the input that window is
-// handed. Commands compute it from the typed text; the main window carries it out in
-// one place (MainWindow::carryOut), in this order:
+// a text announcing slow work, and the window it opens. Commands compute it from the
+// typed text; secondary windows send it back to the window that opened them. The main
+// window carries it out in one place (MainWindow::carryOut), in this order:
 //
 //   messagesBefore, lines and input, announce, messagesAfter, then, window.
 
@@ -11,10 +11,39 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace tarvel::shell {
+
+struct Answer;
+
+// Where a window's answers go: the main window carries them out.
+using AnswerSink = std::function<void(const Answer &)>;
+
+// Opens a window over the owner, modally, with everything it shows already in hand (the
+// oblast, the plate group, the text to replay); what the window answers goes to answers.
+// Returns once the window, and every window that took its place, has closed.
+using Opener = std::function<void(QWidget *owner, const AnswerSink &answers)>;
+
+// A result line's number, 1 to 3. Only a constant can be one, and any other constant
+// does not compile.
+class LineNumber
+{
+public:
+    consteval LineNumber(int n) : i(n - 1)
+    {
+        if (n < 1 || n > 3)
+            throw "result lines are numbered 1 to 3";
+    }
+    constexpr std::size_t index() const { return std::size_t(i); }
+
+private:
+    int i;
+};
 
 struct Answer
 {
@@ -32,13 +61,11 @@ struct Answer
     // Slow work (a search through a data file) that runs once the announce is on the
     // screen; what it answers is carried out in turn.
     std::function<Answer()> then;
-    // Object name of the window that opens last, over the updated lines; empty: none.
-    QString window;
-    // The saved input handed to that window (a list window replays it as typing).
-    std::optional<QString> windowInput;
+    // The window that opens last, over the updated lines; empty: none.
+    Opener window;
 
-    bool touches(int n) const { return lines[n - 1].has_value(); }
-    QString line(int n) const { return lines[n - 1].value_or(QString()); }
+    bool touches(LineNumber n) const { return lines[n.index()].has_value(); }
+    QString line(LineNumber n) const { return lines[n.index()].value_or(QString()); }
 };
 
 // The common answer of a table lookup that finds no entry.
@@ -63,12 +90,11 @@ inline Answer allLines(const QString &first, const QString &second = {}, const Q
     return a;
 }
 
-// Opens the window, handing it the input; the lines keep what they show.
-inline Answer openWindow(const QString &name, std::optional<QString> input = std::nullopt)
+// Opens the window; the lines keep what they show.
+inline Answer openWindow(Opener window)
 {
     Answer a;
-    a.window = name;
-    a.windowInput = std::move(input);
+    a.window = std::move(window);
     return a;
 }
 

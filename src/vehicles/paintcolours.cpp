@@ -3,6 +3,8 @@
 // sample colour.
 #include "vehicles/paintcolours.h"
 
+#include "shell/texts.h"
+
 #include <vector>
 
 namespace tarvel::vehicles {
@@ -230,10 +232,7 @@ std::span<const PaintColour> paintColours()
 
 QString codeFirstKey(QStringView nameFirstKey)
 {
-    qsizetype end = nameFirstKey.size();
-    while (end > 0 && nameFirstKey[end - 1] == u' ')
-        --end;
-    const QStringView key = nameFirstKey.first(end);
+    const QStringView key = shell::withoutTrailingBlanks(nameFirstKey);
     const qsizetype dash = key.lastIndexOf(u'-');
     if (dash < 0)
         return key.toString();

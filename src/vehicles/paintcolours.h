@@ -1,7 +1,7 @@
 #pragma once
 // Sample colours of the VAZ factory paints, keyed by the texts of the paint list.
 
-#include "lists/listdescription.h"
+#include "lists/previewrow.h"
 
 #include <QString>
 #include <QStringView>
@@ -18,14 +18,12 @@ struct Rgb
     std::uint8_t blue;
 
     friend bool operator==(const Rgb &, const Rgb &) = default;
-    // Black stands for a paint that has no sample colour.
-    bool isNoColour() const { return red == 0 && green == 0 && blue == 0; }
 };
 
 struct PaintColour
 {
     const char16_t *key; // name first, exactly as listed, trailing blanks included
-    Rgb colour;
+    Rgb colour;          // black stands for a paint that has no sample colour
 };
 
 std::span<const PaintColour> paintColours();

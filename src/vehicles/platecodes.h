@@ -7,6 +7,16 @@
 
 namespace tarvel::vehicles {
 
+// One code of a group with its meaning. Both list entries are made from the two by the
+// group's rule; where an entry is written otherwise, it is kept here as it is shown.
+struct PlateCode
+{
+    const char16_t *code;
+    const char16_t *meaning; // trailing blanks included: the by-code entry shows them
+    const char16_t *byCode = nullptr;
+    const char16_t *byValue = nullptr;
+};
+
 struct PlateGroup
 {
     int number;                // the program-wide plate group, 1..6
@@ -14,9 +24,11 @@ struct PlateGroup
     const char16_t *buttonCaption;
     const char16_t *listCaption; // caption of the code list window
     const char16_t *picture;     // fixed name of the sample plate picture
-    // Equal length; the i-th entries of both describe the same code.
-    std::span<const char16_t *const> byCode;
-    std::span<const char16_t *const> byValue;
+    // By code an entry reads code, codeSeparator, meaning; by meaning it reads the
+    // meaning without its trailing blanks, valueSeparator, code.
+    const char16_t *codeSeparator;
+    const char16_t *valueSeparator;
+    std::span<const PlateCode> codes;
 };
 
 // In group number order.
@@ -24,19 +36,8 @@ std::span<const PlateGroup> plateGroups();
 // Null outside 1..6.
 const PlateGroup *plateGroup(int number);
 
-// The entries of a group as stored: by code for sort flag 0, by meaning otherwise.
+// The entries of a group, one per code in the group's order: by code for sort flag 0,
+// by meaning otherwise.
 QStringList plateEntries(int number, int sortFlag);
-
-// The plate group the chooser picked last: program-wide, written by the chooser just
-// before it opens the code list, read by the list at its load and at every sort. 1
-// until a chooser button is pressed; a number outside 1..6 is not taken.
-int currentPlateGroup();
-void setCurrentPlateGroup(int number);
-
-// What the code list shows for the group picked last.
-QString chosenPlateCaption();
-QString chosenPlatePicture();
-QStringList chosenPlatesByCode();
-QStringList chosenPlatesByValue();
 
 } // namespace tarvel::vehicles

@@ -52,28 +52,30 @@ QSet<int> range(int from, int to, QSet<int> without)
 
 void TestSymbols::laundryPictures()
 {
-    QCOMPARE(laundrySymbols().size(), std::size_t(36));
-    QStringList names;
-    QSet<QString> entries;
-    for (const LaundrySymbol &s : laundrySymbols()) {
-        names << QString::fromUtf16(s.firstPicture);
-        if (*s.secondPicture)
-            names << QString::fromUtf16(s.secondPicture);
-        entries.insert(QString::fromUtf16(s.entry));
+    QCOMPARE(laundryPreview().size(), std::size_t(36));
+    QStringList names, keys;
+    for (const lists::PreviewRow &row : laundryPreview()) {
+        names << QString::fromUtf16(row.picture);
+        if (row.secondPicture)
+            names << QString::fromUtf16(row.secondPicture);
+        keys << QString::fromUtf16(row.key);
     }
-    QCOMPARE(entries.size(), 36);
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), 36);
+    // The list shows the preview's keys, in the same order.
+    QCOMPARE(laundryEntries(), keys);
     // Every picture of the folder is shown by exactly one entry.
     QCOMPARE(pictureNumbers(names, QStringLiteral(R"(^\\IWS\\(\d+)\.JPG$)")), range(1, 42, {25, 35}));
 }
 
 void TestSymbols::packagingPicturesAndOrder()
 {
-    QCOMPARE(packagingSymbols().size(), std::size_t(25));
+    QCOMPARE(packagingPreview().size(), std::size_t(25));
     QStringList names, entries;
-    for (const PackagingSymbol &s : packagingSymbols()) {
-        names << QString::fromUtf16(s.picture);
-        entries << QString::fromUtf16(s.entry);
+    for (const lists::PreviewRow &row : packagingPreview()) {
+        names << QString::fromUtf16(row.picture);
+        entries << QString::fromUtf16(row.key);
     }
+    QCOMPARE(packagingEntries(), entries);
     QCOMPARE(pictureNumbers(names, QStringLiteral(R"(^\\UPZN\\(\d+)\.jpg$)")), range(1, 26, {12}));
     // Kept in the order the sorted list shows them.
     QStringList sorted = entries;
@@ -158,25 +160,23 @@ void TestSymbols::laundryRefresh()
 {
     QFETCH(QString, text);
     QFETCH(bool, matches);
-    const LaundrySymbol *found = findLaundrySymbol(text);
-    QCOMPARE(found != nullptr, matches);
+    // The window's preview row of the entry: no second picture or explanation empties
+    // its box, a single blank is shown as it is.
+    const lists::PreviewRow *row = lists::findPreviewRow(laundryPreview(), text);
+    QCOMPARE(row != nullptr, matches);
     if (!matches)
         return;
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, explanation);
-    QCOMPARE(QString::fromUtf16(found->firstPicture), first);
-    QCOMPARE(QString::fromUtf16(found->secondPicture), second);
-    QCOMPARE(QString::fromUtf16(found->explanation), explanation);
-    // The window's preview row of the entry: an empty second picture or explanation
-    // empties its box, a single blank is shown as it is.
-    const lists::PreviewRow &row = laundryPreview()[found - laundrySymbols().data()];
-    QCOMPARE(QStringView(row.key), text);
-    QCOMPARE(QString::fromUtf16(row.picture), first);
-    QCOMPARE(row.secondPicture == nullptr, second.isEmpty());
-    QCOMPARE(row.text == nullptr, explanation.isEmpty());
-    if (row.text)
-        QCOMPARE(QString::fromUtf16(row.text), explanation);
+    QCOMPARE(QStringView(row->key), text);
+    QCOMPARE(QString::fromUtf16(row->picture), first);
+    QCOMPARE(row->secondPicture == nullptr, second.isEmpty());
+    if (row->secondPicture)
+        QCOMPARE(QString::fromUtf16(row->secondPicture), second);
+    QCOMPARE(row->text == nullptr, explanation.isEmpty());
+    if (row->text)
+        QCOMPARE(QString::fromUtf16(row->text), explanation);
 }
 
 void TestSymbols::packagingRefresh_data()
@@ -210,13 +210,11 @@ void TestSymbols::packagingRefresh()
 {
     QFETCH(QString, text);
     QFETCH(QString, picture);
-    const PackagingSymbol *found = findPackagingSymbol(text);
-    QCOMPARE(found != nullptr, !picture.isEmpty());
-    if (found) {
-        QCOMPARE(QString::fromUtf16(found->picture), picture);
-        const lists::PreviewRow &row = packagingPreview()[found - packagingSymbols().data()];
-        QCOMPARE(QString::fromUtf16(row.picture), picture);
-        QVERIFY(!row.secondPicture && !row.text);
+    const lists::PreviewRow *row = lists::findPreviewRow(packagingPreview(), text);
+    QCOMPARE(row != nullptr, !picture.isEmpty());
+    if (row) {
+        QCOMPARE(QString::fromUtf16(row->picture), picture);
+        QVERIFY(!row->secondPicture && !row->text);
     }
 }
 

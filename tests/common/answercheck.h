@@ -19,7 +19,7 @@ inline void checkLinesAnswer(const shell::Answer &a, const QString &line1, const
     QCOMPARE(*a.lines[2], line3);
     QVERIFY(a.messagesBefore.isEmpty());
     QVERIFY(a.messagesAfter.isEmpty());
-    QVERIFY(a.window.isEmpty());
+    QVERIFY(!a.window);
 }
 
 // A lookup refused for an empty input field: the three lines emptied, then the one
@@ -30,7 +30,7 @@ inline void checkEmptyFieldAnswer(const shell::Answer &a, const QString &message
     QVERIFY(a.messagesBefore.isEmpty());
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));
-    QVERIFY(a.window.isEmpty());
+    QVERIFY(!a.window);
 }
 
 } // namespace tarvel::testing

@@ -49,29 +49,54 @@ MessageCatcher::~MessageCatcher()
     shell::setMessageSink({});
 }
 
+ModalWatch::ModalWatch(std::function<void(QWidget *)> action)
+    : before(QApplication::activeModalWidget()), action(std::move(action))
+{
+    qApp->installEventFilter(this);
+}
+
+void ModalWatch::cancel()
+{
+    qApp->removeEventFilter(this);
+    action = {};
+    deleteLater();
+}
+
+bool ModalWatch::eventFilter(QObject *watched, QEvent *event)
+{
+    // A window is modal only once its show has gone through, and active a little later:
+    // look again once the events of the moment have been handled.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::WindowActivate) && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow() && !checkQueued) {
+        checkQueued = true;
+        QMetaObject::invokeMethod(this, &ModalWatch::check, Qt::QueuedConnection);
+    }
+    return false;
+}
+
+void ModalWatch::check()
+{
+    checkQueued = false;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!action || !modal || modal == before || !modal->isVisible() || QApplication::activeWindow() != modal)
+        return;
+    const std::function<void(QWidget *)> run = std::move(action);
+    cancel();
+    run(modal);
+}
+
 void whenModalOpens(std::function<void(QWidget *)> action, int timeoutMs)
 {
-    QPointer<QWidget> before = QApplication::activeModalWidget();
-    auto timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [=]() {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal != before && modal->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            action(modal);
+    auto *watch = new ModalWatch(std::move(action));
+    QPointer<ModalWatch> alive = watch;
+    QTimer::singleShot(timeoutMs, [alive, timeoutMs] {
+        if (!alive)
             return;
-        }
-        if (clock->elapsed() > timeoutMs) {
-            timer->stop();
-            timer->deleteLater();
-            QTest::qFail(qPrintable(QStringLiteral("no modal window opened within %1 ms").arg(timeoutMs)), __FILE__,
-                         __LINE__);
-        }
+        alive->cancel();
+        QTest::qFail(qPrintable(QStringLiteral("no modal window opened within %1 ms").arg(timeoutMs)), __FILE__,
+                     __LINE__);
     });
-    timer->start();
 }
 
 void typeText(QWidget *target, const QString &text)

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -23,9 +24,30 @@ public:
     QStringList messages;
 };
 
-// Runs action once a modal window other than the ones already open is shown, then
-// returns. Arm it before the click that opens the window; the action must close it
-// (or arm the next step). Fails the test if nothing opens within the time limit.
+// Runs action once, as soon as a modal window other than the one in front when it was
+// armed is shown and active. Arm it before the click that opens the window; the action
+// runs inside that window's event loop and must close it (or arm the next step). It
+// follows the window's show and activation events, so it waits no longer than the
+// window takes to come up.
+class ModalWatch : public QObject
+{
+public:
+    explicit ModalWatch(std::function<void(QWidget *)> action);
+    // Stops watching without running the action.
+    void cancel();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void check();
+
+    QPointer<QWidget> before;
+    std::function<void(QWidget *)> action;
+    bool checkQueued = false;
+};
+
+// A ModalWatch that fails the test if no window comes up within the time limit.
 void whenModalOpens(std::function<void(QWidget *)> action, int timeoutMs = 5000);
 
 // Types text into the widget key by key, Cyrillic included (QTest::keyClicks only
@@ -43,8 +65,6 @@ private:
     QString previous;
 };
 
-// The main window as the program builds it: every subsystem's commands connected and
-// windows known.
 // Swallows the files and addresses the program hands to the desktop while it lives,
 // keeping them for a look.
 class UrlSink : public QObject
@@ -58,6 +78,8 @@ public slots:
     void open(const QUrl &url) { opened.append(url); }
 };
 
+// The main window as the program builds it: a button or menu item for every
+// subsystem's command row.
 class ProgramWindow : public shell::MainWindow
 {
 public:

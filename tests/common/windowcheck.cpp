@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -308,75 +307,68 @@ namespace {
 
 struct Walk
 {
-    QStringList path;   // first: a command of the main window; then button names
-    qsizetype next = 1; // the step to take once a new window is up
-    QPointer<QWidget> current;
-    QElapsedTimer sinceChange;
-    QElapsedTimer total;
-    bool closing = false;
-    bool done = false;
+    QStringList path;    // first: a command of the main window; then button names
+    qsizetype next = 1;  // the step to take in the next window that comes up
     QString reached;     // the object name of the window at the end of the path
     QStringList buttons; // push buttons of that window
 };
 
 // Follows one path from the main window and runs atEnd in the window it leads to, then
-// closes every window it opened. Returns once all are closed.
+// closes it. Windows open modally, so start() returns only once every window the path
+// opened has closed.
 void follow(const std::function<void()> &start, Walk &walk, const std::function<void(QWidget *)> &atEnd)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    walk.sinceChange.start();
-    walk.total.start();
-    QObject::connect(timer, &QTimer::timeout, [&walk, &atEnd, timer] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (walk.closing) {
-            if (modal)
+    QPointer<ModalWatch> watch;
+    std::function<void(QWidget *)> step = [&](QWidget *modal) {
+        watch = nullptr;
+        if (walk.next < walk.path.size()) {
+            QPushButton *b = modal->findChild<QPushButton *>(walk.path[walk.next++]);
+            if (!b) {
                 modal->close();
-            else {
-                timer->stop();
-                walk.done = true;
-            }
-            return;
-        }
-        if (walk.total.elapsed() > 20000) {
-            walk.closing = true;
-            return;
-        }
-        if (modal && modal != walk.current && modal->isVisible()) {
-            walk.current = modal;
-            walk.sinceChange.restart();
-            if (walk.next < walk.path.size()) {
-                const QString name = walk.path[walk.next++];
-                QPointer<QWidget> window = modal;
-                // Clicked from its own event, so a window it opens does not hold up this timer.
-                QTimer::singleShot(0, modal, [window, name] {
-                    if (auto *b = window ? window->findChild<QPushButton *>(name) : nullptr)
-                        b->click();
-                });
                 return;
             }
-            walk.reached = modal->objectName();
-            for (QPushButton *b : modal->findChildren<QPushButton *>())
-                if (b->isVisibleTo(modal) && b->isEnabled() && !b->objectName().isEmpty())
-                    walk.buttons << b->objectName();
-            modal->activateWindow();
-            (void)QTest::qWaitForWindowActive(modal, 2000);
-            atEnd(modal);
-            walk.closing = true;
+            QPointer<QWidget> window = modal;
+            watch = new ModalWatch(step);
+            b->click();
+            // A window that takes this one's place comes up once this returns; a click
+            // that leaves the window open, or closes it for good, ends the path here.
+            const auto *form = qobject_cast<const shell::Form *>(window.data());
+            const bool open = window && window->isVisible();
+            if (open || !form || !form->replaced()) {
+                if (watch)
+                    watch->cancel();
+                if (open)
+                    window->close();
+            }
             return;
         }
-        // The last step opened nothing new (or only closed its window).
-        if (walk.sinceChange.elapsed() > 300)
-            walk.closing = true;
+        walk.reached = modal->objectName();
+        for (QPushButton *b : modal->findChildren<QPushButton *>())
+            if (b->isVisibleTo(modal) && b->isEnabled() && !b->objectName().isEmpty())
+                walk.buttons << b->objectName();
+        modal->activateWindow();
+        (void)QTest::qWaitForWindowActive(modal, 2000);
+        atEnd(modal);
+        modal->close();
+    };
+    // Should a window never come up as it should, close whatever is open rather than hang.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        for (int i = 0; i < 20; ++i) {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                break;
+            qWarning("closing %s, left open by a walk", qPrintable(modal->objectName()));
+            modal->close();
+        }
     });
-    timer->start();
-
+    guard.start(20000);
+    watch = new ModalWatch(step);
     start();
-    QElapsedTimer guard;
-    guard.start();
-    while (!walk.done && guard.elapsed() < 30000)
-        QTest::qWait(10);
-    delete timer;
+    // The command opened no window.
+    if (watch)
+        watch->cancel();
 }
 
 } // namespace
@@ -440,13 +432,13 @@ QStringList visitEveryWindow(MainWindow &w, const std::function<void(QWidget *)>
 
     // Windows of the table that nothing above led to, opened by name.
     w.setInputText(QString());
-    for (const WindowRow &row : programCommands().windows) {
+    for (const WindowRow &row : programWindows()) {
         if (seen.contains(row.name))
             continue;
         Walk walk;
         walk.path = {row.name};
         const QString name = row.name;
-        follow([&w, name] { openModal(makeWindow(name, &w)); }, walk,
+        follow([&w, &row] { row.open(&w, [&w](const Answer &a) { w.carryOut(a); }); }, walk,
                [&](QWidget *window) {
                    if (seen.contains(window->objectName()))
                        return;

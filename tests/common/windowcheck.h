@@ -31,11 +31,13 @@ QStringList greyedOutProblems(QWidget *window);
 // set (name gets "-s<scale>" appended), so the windows can be looked at after a run.
 void saveShot(QWidget *window, const QString &name);
 
-// Opens every window reachable from the main window's command table, and from the push
-// buttons of those windows in turn, each once, and runs visit while it is the active
-// window (the main window itself first). A command is tried with an empty input field
-// and, if that opens nothing, with a clothing size typed in. A window of the table that
-// no command or button leads to is then opened on its own. Messages are caught,
+// Opens every window reachable from the main window's buttons and menu items, and from
+// the push buttons of those windows in turn, each once, and runs visit while it is the
+// active window (the main window itself first). A command is tried with an empty input
+// field and, if that opens nothing, with a clothing size typed in. A window of
+// programWindows() that no command or button leads to is then opened on its own, with
+// the values its row gives it. Each step goes on as soon as the window it opens is up
+// and active; nothing waits for a time to pass. Messages are caught,
 // addresses handed to the desktop are not opened. Returns the paths walked, as
 // "command > button > ... = window".
 QStringList visitEveryWindow(shell::MainWindow &w, const std::function<void(QWidget *)> &visit);

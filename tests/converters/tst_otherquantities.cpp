@@ -21,6 +21,8 @@ private slots:
     void conversions();
     void everyButtonNamesItsUnits_data();
     void everyButtonNamesItsUnits();
+    void bothFormulasOfAPairAgree_data();
+    void bothFormulasOfAPairAgree();
     void beyondDoubleRange();
     void rowsAndButtonsOutsideTheTable();
 };
@@ -125,6 +127,36 @@ void TestOtherQuantities::everyButtonNamesItsUnits()
     const OtherConversion c = convertOther(button, u"1");
     QCOMPARE(c.source, source);
     QCOMPARE(c.target, target);
+}
+
+void TestOtherQuantities::bothFormulasOfAPairAgree_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<double>("roundTrip"); // what there and back makes of 1
+    QTest::newRow("energy") << 1 << 1.0;
+    QTest::newRow("power") << 2 << 1.0;
+    QTest::newRow("speed: 3.6 and 0.278") << 3 << 3.6 * 0.278;
+    QTest::newRow("water column") << 4 << 1.0;
+    QTest::newRow("mercury column") << 5 << 1.0;
+    QTest::newRow("temperature") << 6 << 1.0;
+}
+
+// A pair's two formulas undo each other (the speed pair as its constants make it): a
+// formula moved to another pair, or a constant changed on one side only, shows here.
+void TestOtherQuantities::bothFormulasOfAPairAgree()
+{
+    QFETCH(int, row);
+    QFETCH(double, roundTrip);
+    const QuantityPair &pair = quantityPair(row);
+    QVERIFY(pair.toLeft && pair.toRight);
+    for (double x : {-40.0, 1.0, 7.5, 1000.0}) {
+        QVERIFY2(qAbs(pair.toLeft(pair.toRight(x)) - x * roundTrip) < 1e-9 * qAbs(x) + 1e-12,
+                 qPrintable(QString::number(x)));
+        QVERIFY2(qAbs(pair.toRight(pair.toLeft(x)) - x * roundTrip) < 1e-9 * qAbs(x) + 1e-12,
+                 qPrintable(QString::number(x)));
+    }
+    // Left to right is the conversion the right arrow of the row makes.
+    QCOMPARE(pair.toRight(7.5), convertOther(2 * row, u"7.5").result);
 }
 
 void TestOtherQuantities::beyondDoubleRange()

@@ -17,6 +17,13 @@ std::pair<QString, QString> splitCountry(const QString &nameFirst)
     return {nameFirst.left(at), nameFirst.mid(at + 3)};
 }
 
+// The picture the preview shows for a text, or an empty string where the text is no key.
+QString pictureFor(std::span<const tarvel::lists::PreviewRow> rows, const QString &text)
+{
+    const tarvel::lists::PreviewRow *row = tarvel::lists::findPreviewRow(rows, text);
+    return row ? QString::fromUtf16(row->picture) : QString();
+}
+
 } // namespace
 
 class TestCountries : public QObject
@@ -47,11 +54,14 @@ void TestCountries::shortListTwins()
         u"KG KGZ - Киргизстан"_qs, u"CN CHN - Китай"_qs,      u"KR KOR - Южная Корея (Республика Корея)"_qs,
         u"CU CUB - Куба"_qs,       u"LV LVA - Латвия"_qs,     u"MT MLT - Мальта"_qs,
         u"MX MEX - Мексика"_qs,    u"NO NOR - Норвегия"_qs};
-    QCOMPARE(flagRows().size(), 75u);
+    const QStringList byName = shortListByName();
+    const QStringList byCode = shortListByCode();
+    QCOMPARE(byName.size(), 75);
+    QCOMPARE(byCode.size(), 75);
     int found = 0;
-    for (const FlagRow &row : flagRows()) {
-        const QString nameFirst = QString::fromUtf16(row.nameFirst);
-        const QString codeFirst = QString::fromUtf16(row.codeFirst);
+    for (qsizetype i = 0; i < byName.size(); ++i) {
+        const QString &nameFirst = byName[i];
+        const QString &codeFirst = byCode[i];
         const auto [name, codes] = splitCountry(nameFirst);
         QVERIFY2(QRegularExpression(u"^[A-Z]{2} [A-Z]{3}$"_qs).match(codes).hasMatch(), qPrintable(nameFirst));
         const QString bare = codes + u" - "_qs + name;
@@ -67,15 +77,17 @@ void TestCountries::shortListTwins()
 
 void TestCountries::extendedListTwins()
 {
-    QCOMPARE(extendedEntries().size(), 235u);
     const QStringList byName = extendedListByName();
-    for (const FlagRow &row : flagRows())
-        QVERIFY2(byName.contains(QString::fromUtf16(row.nameFirst)), qPrintable(QString::fromUtf16(row.nameFirst)));
+    const QStringList byCode = extendedListByCode();
+    QCOMPARE(byName.size(), 235);
+    QCOMPARE(byCode.size(), 235);
+    for (const QString &shortEntry : shortListByName())
+        QVERIFY2(byName.contains(shortEntry), qPrintable(shortEntry));
     QCOMPARE(QSet<QString>(byName.begin(), byName.end()).size(), 235);
 
-    for (const CountryEntry &entry : extendedEntries()) {
-        const QString nameFirst = QString::fromUtf16(entry.nameFirst);
-        const QString codeFirst = QString::fromUtf16(entry.codeFirst);
+    for (qsizetype i = 0; i < byName.size(); ++i) {
+        const QString &nameFirst = byName[i];
+        const QString &codeFirst = byCode[i];
         QVERIFY2(!nameFirst.startsWith(u' ') && !nameFirst.contains(u"  -"), qPrintable(nameFirst));
         const auto [name, codes] = splitCountry(nameFirst);
         if (codes == u"PS    "_qs) {
@@ -115,22 +127,28 @@ void TestCountries::extendedListKeepsStatedCodes()
         "FI FIN FK FLK FR FRA GF GUF PF PYF HM HMD HR HRV CF CAF TD TCD CZ CZE CL CHL CH CHE SE SWE LK LKA EC ECU "
         "GQ GNQ ER ERI EE EST ET ETH YU YUG ZA ZAF GS SGS KR KOR JM JAM JP JPN");
     QStringList codes;
-    for (const CountryEntry &entry : extendedEntries())
-        codes << splitCountry(QString::fromUtf16(entry.nameFirst)).second.trimmed();
+    for (const QString &nameFirst : extendedListByName())
+        codes << splitCountry(nameFirst).second.trimmed();
     QCOMPARE(codes.join(u' '), stated);
 }
 
 void TestCountries::flagKeysAreUnique()
 {
+    // Both entries of every short-list country are keys, and nothing else is.
     QSet<QString> keys;
-    for (const FlagRow &row : flagRows()) {
-        keys << QString::fromUtf16(row.nameFirst) << QString::fromUtf16(row.codeFirst);
-        const QString picture = QString::fromUtf16(row.picture);
+    const QStringList byName = shortListByName();
+    const QStringList byCode = shortListByCode();
+    for (qsizetype i = 0; i < byName.size(); ++i) {
+        keys << byName[i] << byCode[i];
+        const QString picture = pictureFor(flagPreviewRows(), byName[i]);
         QVERIFY2(picture.startsWith(u"\\FLAGI\\") && (picture.endsWith(u".jpg") || picture.endsWith(u".JPG")),
                  qPrintable(picture));
+        QCOMPARE(pictureFor(flagPreviewRows(), byCode[i]), picture);
     }
     QCOMPARE(keys.size(), 150);
     QCOMPARE(flagPreviewRows().size(), 150u);
+    for (const tarvel::lists::PreviewRow &row : flagPreviewRows())
+        QVERIFY2(keys.contains(QString::fromUtf16(row.key)), qPrintable(QString::fromUtf16(row.key)));
 }
 
 void TestCountries::flagPicture_data()
@@ -177,15 +195,15 @@ void TestCountries::flagPicture()
 {
     QFETCH(QString, text);
     QFETCH(QString, picture);
-    QCOMPARE(flagPictureFor(text), picture);
+    QCOMPARE(pictureFor(flagPreviewRows(), text), picture);
 }
 
 void TestCountries::flagFilesNotNamedAfterTheEntry()
 {
     QStringList odd;
-    for (const FlagRow &row : flagRows()) {
-        const QString file = QString::fromUtf16(row.picture).mid(7);
-        const QString name = splitCountry(QString::fromUtf16(row.nameFirst)).first;
+    for (const QString &nameFirst : shortListByName()) {
+        const QString file = pictureFor(flagPreviewRows(), nameFirst).mid(7);
+        const QString name = splitCountry(nameFirst).first;
         if (file.left(file.size() - 4) != name)
             odd << file;
     }
@@ -234,7 +252,7 @@ void TestCountries::organisationPicture()
 {
     QFETCH(QString, text);
     QFETCH(QString, picture);
-    QCOMPARE(organisationPictureFor(text), picture);
+    QCOMPARE(pictureFor(organisationPreviewRows(), text), picture);
 }
 
 void TestCountries::holidaysByDate()

@@ -8,7 +8,7 @@
 // has no package file to read.
 
 #include "data/datafolder.h"
-#include "data/shippedfiles.h"
+#include "shippedfiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -162,7 +162,7 @@ void TestPackage::layout()
     QVERIFY2(!bin.symLinkTarget().isEmpty() && QFileInfo(bin.symLinkTarget()).isExecutable(),
              qPrintable(bin.symLinkTarget()));
     QCOMPARE(dataFolder, QDir(root + QStringLiteral("/usr/lib/tarvel")).canonicalPath());
-    QString first = tarvel::data::shippedFiles().value(0);
+    QString first = tarvel::shippedFiles().value(0);
     first.replace(u'\\', u'/');
     QVERIFY(first.startsWith(u'/'));
     QCOMPARE(QFileInfo(dataFolder + first).canonicalFilePath(),
@@ -172,7 +172,7 @@ void TestPackage::layout()
 void TestPackage::shippedFilesInstalled_data()
 {
     QTest::addColumn<QString>("name");
-    const QStringList names = tarvel::data::shippedFiles();
+    const QStringList names = tarvel::shippedFiles();
     QVERIFY(!names.isEmpty());
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << name;

@@ -1,6 +1,7 @@
 #include "data/cp1251.h"
 #include "data/datafolder.h"
 #include "data/tdbreader.h"
+#include "dataitems.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,6 +13,8 @@
 
 using namespace tarvel;
 using namespace tarvel::data;
+using tarvel::testing::scanItems;
+using tarvel::testing::splitItems;
 
 namespace {
 

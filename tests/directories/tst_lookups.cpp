@@ -3,6 +3,7 @@
 #include "directories/oblasts.h"
 #include "directories/timedifferences.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -16,6 +17,8 @@ private slots:
     void countryCode_data();
     void countryCode();
     void countryTablesAgree();
+    void codeAnswersNameTheirCountries_data();
+    void codeAnswersNameTheirCountries();
     void timeDifference_data();
     void timeDifference();
     void timeTablesAgree();
@@ -220,6 +223,74 @@ void TestLookups::countryTablesAgree()
     for (size_t i = 203; i < rows.size(); ++i)
         latin += QString::fromUtf16(rows[i].key).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) ? 1 : 0;
     QCOMPARE(latin, 6);
+}
+
+void TestLookups::codeAnswersNameTheirCountries_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("names");     // the countries the list gives this code
+    QTest::addColumn<QStringList>("unnamed");   // of those, left out of the answer
+    QTest::addColumn<QStringList>("strangers"); // named in the answer, not in the list
+    QMap<qlonglong, QStringList> byCode;
+    static const QRegularExpression entry(QStringLiteral("^(.+) \\(([0-9]+)\\) ?$"));
+    for (const QString &e : countryList()) {
+        const QRegularExpressionMatch m = entry.match(e);
+        QVERIFY2(m.hasMatch(), qPrintable(e));
+        byCode[m.captured(2).toLongLong()] << m.captured(1);
+    }
+    for (auto it = byCode.cbegin(); it != byCode.cend(); ++it) {
+        const QString code = QString::number(it.key());
+        QStringList unnamed, strangers;
+        if (code == u"1809")
+            unnamed << QStringLiteral("Доминика");
+        if (code == u"82")
+            strangers << QStringLiteral("Корейская Республика Южная Корея 82");
+        QTest::newRow(qPrintable(code)) << code << it.value() << unnamed << strangers;
+    }
+}
+
+// The answer to a code names every country the list gives that code, and no other: a
+// country's code changed without its code's answer shows here. A name may stand without
+// its parentheses or blanks, or cut short at a dot ("Доминиканская рес." for
+// "Доминиканская респуб."); several may share a line.
+void TestLookups::codeAnswersNameTheirCountries()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, unnamed);
+    QFETCH(QStringList, strangers);
+    // The listed name a part of a line stands for, or an empty string.
+    const auto nameOf = [&](QString part) {
+        part = part.trimmed();
+        if (part.endsWith(u' ' + code))
+            part.chop(code.size() + 1);
+        if (part.endsWith(u'.'))
+            part.chop(1);
+        part.remove(u' ');
+        for (const QString &name : names)
+            if (QString(name).remove(u'(').remove(u')').remove(u' ').startsWith(part))
+                return name;
+        return QString();
+    };
+    const tarvel::shell::Answer a = lookupCountryCode(code);
+    QStringList named, foreign;
+    for (const std::optional<QString> &shown : a.lines) {
+        const QString line = shown.value_or(QString());
+        if (line.isEmpty())
+            continue;
+        // A line names one country ("Реюньон, остров") or several, parted by commas.
+        const QStringList parts = nameOf(line).isEmpty() ? line.split(QStringLiteral(", ")) : QStringList{line};
+        for (const QString &part : parts) {
+            const QString name = nameOf(part);
+            if (name.isEmpty())
+                foreign << part.trimmed();
+            else
+                named << name;
+        }
+    }
+    QCOMPARE(foreign, strangers);
+    for (const QString &name : names)
+        QVERIFY2(named.contains(name) != unnamed.contains(name), qPrintable(name));
 }
 
 void TestLookups::timeDifference_data()

@@ -3,6 +3,7 @@
 
 #include "data/cp1251.h"
 #include "data/tdbreader.h"
+#include "dataitems.h"
 #include "lists/collation.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,7 +31,7 @@ QByteArray readBytes(const QString &path)
 
 QStringList itemsOf(const QString &name)
 {
-    return tarvel::data::splitItems(readBytes(kDataDir + u'/' + name));
+    return tarvel::testing::splitItems(readBytes(kDataDir + u'/' + name));
 }
 
 // Items end "-digits"; the name is everything before the last "-".
@@ -52,6 +55,9 @@ private slots:
     void wellKnownPostalCodes();
     void wellKnownTelephoneCodes_data();
     void wellKnownTelephoneCodes();
+    void everyZoneHasATown();
+    void regionalListsAgreeWithTelcod_data();
+    void regionalListsAgreeWithTelcod();
     void sameNamesAreToldApart();
     void generatorRefusesFaultySources_data();
     void generatorRefusesFaultySources();
@@ -88,7 +94,7 @@ void ShippedData::fileFormat()
 
     // The program's own reader sees exactly one item a line.
     bool unterminated = true;
-    const QStringList items = tarvel::data::splitItems(bytes, &unterminated);
+    const QStringList items = tarvel::testing::splitItems(bytes, &unterminated);
     QVERIFY(!unterminated);
     const QList<QByteArray> lines = QByteArray(bytes).replace("\r\n", "\n").chopped(1).split('\n');
     QCOMPARE(items.size(), lines.size());
@@ -159,7 +165,7 @@ void ShippedData::wellKnownPostalCodes_data()
                              // district centres and villages
                              "Кошехабль-385400", "Кош-Агач-649780", "Верхняя Тойма-165500", "Погар-243550",
                              // Crimea and Sevastopol
-                             "Симферополь-295000", "Ялта (Респ. Крым)-298600", "Севастополь-299011"})
+                             "Симферополь-295000", "Ялта-298600", "Севастополь-299011"})
         QTest::newRow(item) << QString::fromUtf8(item);
 }
 
@@ -199,6 +205,91 @@ void ShippedData::wellKnownTelephoneCodes_data()
                             << "Энгельс-8453";
     QTest::newRow("Taganrog") << "t7.tdb"
                               << "Таганрог-8634";
+    // The zones of Crimea, Sevastopol and Baikonur.
+    QTest::newRow("Simferopol") << "telcod.tdb"
+                                << "Симферополь-3652";
+    QTest::newRow("Kerch") << "telcod.tdb"
+                           << "Керчь-36561";
+    QTest::newRow("Sevastopol") << "telcod.tdb"
+                                << "Севастополь-8692";
+    QTest::newRow("Baikonur") << "telcod.tdb"
+                              << "Байконур-33622";
+    // A town within St Petersburg dials the city's code; 81376 is the rural district's.
+    QTest::newRow("Lomonosov") << "telcod.tdb"
+                               << "Ломоносов-812";
+    QTest::newRow("Bolshaya Izhora") << "telcod.tdb"
+                                     << "Большая Ижора-81376";
+}
+
+// Every geographic dialling zone of Russia has at least one town in the list, so a code
+// typed from any part of the country finds its place.
+void ShippedData::everyZoneHasATown()
+{
+    const QStringList zones =
+        QStringLiteral("301 302 336 341 342 343 345 346 347 349 351 352 353 365 381 382 383 384 385 388 390 "
+                       "391 394 395 401 411 413 415 416 421 423 424 426 427 471 472 473 474 475 481 482 483 "
+                       "484 485 486 487 491 492 493 494 495 496 498 499 811 812 813 814 815 816 817 818 820 "
+                       "821 831 833 834 835 836 841 842 843 844 845 846 847 848 851 855 861 862 863 865 866 "
+                       "867 869 871 872 873 877 878 879")
+            .split(u' ');
+    QCOMPARE(zones.size(), 92);
+    QSet<QString> covered;
+    for (const QString &item : itemsOf(QStringLiteral("telcod.tdb")))
+        covered.insert(item.mid(item.lastIndexOf(u'-') + 1).left(3));
+    QStringList missing;
+    for (const QString &zone : zones)
+        if (!covered.contains(zone))
+            missing << zone;
+    QVERIFY2(missing.isEmpty(), qPrintable("zones without a town: " + missing.join(u' ')));
+}
+
+void ShippedData::regionalListsAgreeWithTelcod_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("zones");
+    QTest::newRow("t1") << "t1.tdb"
+                        << "Ленинградская обл." << QStringList{"813"};
+    QTest::newRow("t2") << "t2.tdb"
+                        << "Московская обл." << QStringList{"495", "496", "498"};
+    QTest::newRow("t3") << "t3.tdb"
+                        << "Нижегородская обл." << QStringList{"831"};
+    QTest::newRow("t4") << "t4.tdb"
+                        << "Самарская обл." << QStringList{"846", "848"};
+    QTest::newRow("t5") << "t5.tdb"
+                        << "Свердловская обл." << QStringList{"343"};
+    QTest::newRow("t6") << "t6.tdb"
+                        << "Саратовская обл." << QStringList{"845"};
+    QTest::newRow("t7") << "t7.tdb"
+                        << "Ростовская обл." << QStringList{"863"};
+}
+
+// A town of an oblast that both lists name has the same code in both: a code corrected
+// in one list only would leave the other wrong.
+void ShippedData::regionalListsAgreeWithTelcod()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, label);
+    QFETCH(QStringList, zones);
+    QHash<QString, QString> telcod;
+    for (const QString &item : itemsOf(QStringLiteral("telcod.tdb")))
+        telcod.insert(nameOf(item), item.mid(item.lastIndexOf(u'-') + 1));
+    const auto inZone = [&](const QString &code) {
+        return std::any_of(zones.cbegin(), zones.cend(), [&](const QString &z) { return code.startsWith(z); });
+    };
+    int shared = 0;
+    for (const QString &item : itemsOf(file)) {
+        const QString name = nameOf(item);
+        const QString code = item.mid(item.lastIndexOf(u'-') + 1);
+        QString other = telcod.value(name + QStringLiteral(" (") + label + u')');
+        if (other.isEmpty() && inZone(telcod.value(name)))
+            other = telcod.value(name);
+        if (other.isEmpty())
+            continue;
+        ++shared;
+        QVERIFY2(other == code, qPrintable(QStringLiteral("%1: %2, telcod.tdb: %3").arg(file, item, other)));
+    }
+    QVERIFY2(shared >= 20, qPrintable(QStringLiteral("only %1 towns in both lists").arg(shared)));
 }
 
 void ShippedData::wellKnownTelephoneCodes()
@@ -352,6 +443,43 @@ void ShippedData::generatorNamesPostOffices_data()
                       "344000\tП\t\tРостов-На-Дону\t\t\n396314\tО\t\t1-Го Отделения Совхоза\t\t\n")
         << QStringList{"1-го Отделения Совхоза-396314", "Минка — Железнодорожная Станция-456050",
                        "Ростов-на-Дону-344000", "Центральная Усадьба Свх. «Серп и Молот»-440525"};
+    // The office's own name against its address: fragments, spellings, towns and villages.
+    QTest::newRow("a number for a locality")
+        << QByteArray("[Москва]\n109440\tО\tВнуково район\t63\t\tМосква 440\n"
+                      "111970\tП\tВнуково район\t63\t\tМосква Мсп-3\n101000\tО\t\t\t\tМосква\n")
+        << QStringList{"Москва-101000", "Москва-109440", "Москва-111970"};
+    QTest::newRow("a numeral ending for a locality")
+        << QByteArray("[Кемеровская область]\n652279\tО\tЧебулинский район\t1-Й\t\tМихайловка\n"
+                      "652280\tО\tЧебулинский район\t1-Й\t\tОрлово-Розово\n")
+        << QStringList{"Михайловка-652279", "Орлово-Розово-652280"};
+    QTest::newRow("an industrial zone: the town, where its other offices are")
+        << QByteArray("[Белгородская область]\n309191\tО\tГубкинский район\tПромзона Промплощадка Лгока\t\t"
+                      "Губкин 11\n309180\tО\t\tГубкин\t\tГубкин\n")
+        << QStringList{"Губкин-309180", "Губкин-309191"};
+    QTest::newRow("the district's town for an office in a village")
+        << QByteArray("[Тамбовская область]\n393906\tО\t\tМоршанск\t\tМало-Моршевка\n"
+                      "393950\tО\t\tМоршанск\t\tМоршанск\n617705\tО\tКуединский район\tКуеда\t\tТапья\n")
+        << QStringList{"Мало-Моршевка-393906", "Моршанск-393950", "Тапья-617705"};
+    QTest::newRow("one name spelt two ways: the address's spelling")
+        << QByteArray("[Московская область]\n140533\tО\t\tЛуховицы\tНижне-Маслово\tНижнемаслово\n"
+                      "403328\tО\tМихайловский район\tИльменский 2-Й\t\tИльменский-Второй\n"
+                      "413142\tО\tЭнгельсский район\tИмени Карла Маркса\t\tИм. Карла Маркса\n"
+                      "461516\tО\tСоль-Илецкий район\tАщебутак\t\tАщибутак\n"
+                      "172786\tО\t\tПено\tСерёдка\tСередка\n")
+        << QStringList{"Ащебутак-461516", "Ильменский 2-й-403328", "Имени Карла Маркса-413142", "Нижне-Маслово-140533",
+                       "Серёдка-172786"};
+    QTest::newRow("short names a letter apart are two places")
+        << QByteArray("[Кемеровская область]\n652100\tО\tЯйский район\tУя\t\tУяр\n") << QStringList{"Уяр-652100"};
+    QTest::newRow("the address where the office name says less")
+        << QByteArray("[Оренбургская область]\n460049\tО\tОренбургский район\tАэропорт\t\tОренбург 49\n"
+                      "[Москва]\n124575\tО\t\tЗеленоград\t\tМосква 575\n"
+                      "108818\tО\t\tТроицк\t\tВатутинки\n"
+                      "[Московская область]\n143129\tО\t\tРуза\tПалашкино\tСанаторий Русь\n"
+                      "142015\tО\t\tДомодедово\t\tДомодедово-Аэропорт\n"
+                      "140125\tО\tРаменский район\tРаменское\tИм. Тельмана\tРаменское 5\n"
+                      "[Вологодская область]\n160020\tО\tШекснинский район\tВологда 20\t\tВологда 20\n")
+        << QStringList{"Аэропорт-460049",     "Вологда 20-160020", "Домодедово-142015", "Зеленоград-124575",
+                       "Им. Тельмана-140125", "Палашкино-143129",  "Троицк-108818"};
     QTest::newRow("letters Windows-1251 lacks")
         << QByteArray("[Тульская область]\n300000\tО\t\tĀbele\t\t\n") << QStringList{"Abele-300000"};
 }
@@ -366,7 +494,7 @@ void ShippedData::generatorNamesPostOffices()
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     QFile f(run.out.filePath(QStringLiteral("index.tdb")));
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(tarvel::data::splitItems(f.readAll()), items);
+    QCOMPARE(tarvel::testing::splitItems(f.readAll()), items);
 }
 
 void ShippedData::regeneratingGivesTheSameBytes()

@@ -278,13 +278,13 @@ void TestAdditives::lookup()
     if (!message.isEmpty()) {
         // Bad input leaves every line as it was.
         QCOMPARE(a.messagesAfter, QStringList{message});
-        for (int n = 1; n <= 3; ++n)
-            QVERIFY(!a.touches(n));
+        for (const auto &line : a.lines)
+            QVERIFY(!line.has_value());
         return;
     }
     QVERIFY(a.messagesAfter.isEmpty());
-    for (int n = 1; n <= 3; ++n)
-        QVERIFY(a.touches(n));
+    for (const auto &line : a.lines)
+        QVERIFY(line.has_value());
     QCOMPARE(a.line(1), line1);
     QCOMPARE(a.line(2), line2);
     QCOMPARE(a.line(3), line3);

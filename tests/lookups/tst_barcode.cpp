@@ -140,8 +140,8 @@ void TestBarcode::country()
     const tarvel::shell::Answer a = barcodeCountryLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     QVERIFY(a.messagesAfter.isEmpty());
-    for (int n = 1; n <= 3; ++n)
-        QVERIFY(a.touches(n));
+    for (const auto &line : a.lines)
+        QVERIFY(line.has_value());
     QCOMPARE(a.line(1), line1);
     QCOMPARE(a.line(2), QString());
     QCOMPARE(a.line(3), QString());
@@ -189,8 +189,8 @@ void TestBarcode::check()
     const tarvel::shell::Answer a = barcodeCheckLookup(input);
     QCOMPARE(a.messagesBefore, before);
     QCOMPARE(a.messagesAfter, after);
-    for (int n = 1; n <= 3; ++n)
-        QCOMPARE(a.touches(n), linesSet);
+    for (const auto &line : a.lines)
+        QCOMPARE(line.has_value(), linesSet);
     QCOMPARE(a.line(1), line1);
     QCOMPARE(a.line(2), QString());
     QCOMPARE(a.line(3), QString());

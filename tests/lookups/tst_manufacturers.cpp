@@ -10,6 +10,20 @@
 
 using namespace tarvel::lookups;
 
+namespace {
+
+// Every prefix the list window shows, each once.
+QStringList listedPrefixes()
+{
+    QStringList prefixes;
+    for (const QString &e : manufacturerListEntries())
+        prefixes << e.left(e.indexOf(QStringLiteral(" - ")));
+    prefixes.removeDuplicates();
+    return prefixes;
+}
+
+} // namespace
+
 class TestManufacturers : public QObject
 {
     Q_OBJECT
@@ -24,7 +38,7 @@ private slots:
 
 void TestManufacturers::tableShape()
 {
-    const QStringList prefixes = manufacturerPrefixes();
+    const QStringList prefixes = listedPrefixes();
     QCOMPARE(prefixes.size(), 257);
     QCOMPARE(manufacturerListEntries().size(), 326);
 
@@ -45,22 +59,29 @@ void TestManufacturers::tableShape()
     QCOMPARE(makersOf(QStringLiteral("TDA")).size(), 6);
 }
 
-// The shared lines are kept as written; they must still list exactly the prefix's makers.
+// The shared lines are kept as written; they must still list exactly the prefix's makers,
+// and only a prefix with more makers than lines shares them.
 void TestManufacturers::crowdedLinesNameEveryMakerInOrder()
 {
-    QSet<QString> crowded;
-    for (const CrowdedPrefix &c : crowdedPrefixes()) {
-        const QString prefix = QString::fromUtf16(c.prefix);
-        crowded.insert(prefix);
+    int crowded = 0;
+    for (const QString &prefix : listedPrefixes()) {
+        const tarvel::shell::Answer a = manufacturerLookup(prefix, {});
         QStringList named;
-        for (QStringView line : c.lines) {
+        bool shared = false;
+        for (const std::optional<QString> &shown : a.lines) {
+            const QString line = shown.value_or(QString());
+            if (line.isEmpty())
+                continue;
             QVERIFY(line.startsWith(prefix + QStringLiteral(" - ")));
-            named += line.mid(prefix.size() + 3).toString().split(QStringLiteral(", "));
+            const QStringList onLine = line.mid(prefix.size() + 3).split(QStringLiteral(", "));
+            shared = shared || onLine.size() > 1;
+            named += onLine;
         }
         QCOMPARE(named, makersOf(prefix));
+        QCOMPARE(shared, makersOf(prefix).size() > 3);
+        crowded += shared ? 1 : 0;
     }
-    for (const QString &p : manufacturerPrefixes())
-        QCOMPARE(crowded.contains(p), makersOf(p).size() > 3);
+    QCOMPARE(crowded, 4);
 }
 
 void TestManufacturers::lookup_data()
@@ -160,13 +181,20 @@ void TestManufacturers::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    tarvel::testing::checkLinesAnswer(manufacturerLookup(text), line1, line2, line3);
+    // A field with text never opens the list, whatever list it is offered.
+    const tarvel::shell::Opener list = [](QWidget *, const tarvel::shell::AnswerSink &) {};
+    tarvel::testing::checkLinesAnswer(manufacturerLookup(text, list), line1, line2, line3);
 }
 
 void TestManufacturers::emptyFieldOpensTheList()
 {
-    const tarvel::shell::Answer a = manufacturerLookup(QString());
-    QCOMPARE(a.window, QStringLiteral("spisokel"));
+    int listOpened = 0;
+    const tarvel::shell::Answer a =
+        manufacturerLookup(QString(), [&](QWidget *, const tarvel::shell::AnswerSink &) { ++listOpened; });
+    // The window the answer opens is the list it was given.
+    QVERIFY(a.window);
+    a.window(nullptr, {});
+    QCOMPARE(listOpened, 1);
     QVERIFY(a.messagesAfter.isEmpty());
     for (const auto &line : a.lines)
         QCOMPARE(line, std::optional<QString>(QString()));

@@ -87,8 +87,8 @@ void TestStamp::lookup()
     const tarvel::shell::Answer a = stampLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     QCOMPARE(a.messagesAfter, message.isEmpty() ? QStringList() : QStringList{message});
-    for (int n = 1; n <= 3; ++n)
-        QCOMPARE(a.touches(n), linesSet);
+    for (const auto &line : a.lines)
+        QCOMPARE(line.has_value(), linesSet);
     QCOMPARE(a.line(1), line1);
     QCOMPARE(a.line(2), QString());
     QCOMPARE(a.line(3), QString());

@@ -2,6 +2,7 @@
 
 #include "data/cp1251.h"
 #include "data/tdbreader.h"
+#include "dataitems.h"
 #include "vehicles/paintcolours.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ void TestPaintColours::table()
     QCOMPARE(keys.size(), 209);
     int black = 0;
     for (const PaintColour &row : paintColours())
-        black += row.colour.isNoColour();
+        black += row.colour == Rgb{0, 0, 0};
     QCOMPARE(black, 60);
     QSet<QString> all(keys.cbegin(), keys.cend());
     for (const QString &k : keys)
@@ -165,7 +166,7 @@ void TestPaintColours::shippedListHoldsEveryKey()
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QVERIFY2(!bytes.contains("\xD0\x90") && !bytes.contains("\xD0\xBE"), "looks like UTF-8, not Windows-1251");
     bool unterminated = true;
-    QStringList items = tarvel::data::splitItems(bytes, &unterminated);
+    QStringList items = tarvel::testing::splitItems(bytes, &unterminated);
     QVERIFY(!unterminated);
     QCOMPARE(items.size(), 209);
     QStringList keys = nameFirstKeys();

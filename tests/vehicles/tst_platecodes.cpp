@@ -11,6 +11,20 @@ using namespace tarvel::vehicles;
 
 namespace {
 
+// A text reduced to what both entries of a code must share: letters and digits, without
+// letter case, the Cyrillic capitals that look Latin read as Latin.
+QString essence(QString text)
+{
+    static const QString cyrillic = QStringLiteral("АВСЕНКМОРТХ");
+    static const QString latin = QStringLiteral("ABCEHKMOPTX");
+    text = text.toUpper();
+    for (qsizetype i = 0; i < cyrillic.size(); ++i)
+        text.replace(cyrillic[i], latin[i]);
+    text.remove(u' ');
+    text.remove(u'-');
+    return text;
+}
+
 QStringList range(int from, int to, int width)
 {
     QStringList out;
@@ -29,13 +43,15 @@ private slots:
     void groups();
     void twinsAgree_data();
     void twinsAgree();
+    void recordsAgree_data();
+    void recordsAgree();
     void codesOfEachGroup_data();
     void codesOfEachGroup();
     void storedTexts_data();
     void storedTexts();
     void diplomaticTrailingBlanks();
     void outsideTheGroups();
-    void chosenGroup();
+    void whatTheListShows();
 };
 
 void TestPlateCodes::groups_data()
@@ -131,6 +147,44 @@ void TestPlateCodes::twinsAgree()
         QCOMPARE(byValue[i], meaning + valueSeparator + code);
     }
     QCOMPARE(excepted, exceptions.size());
+}
+
+void TestPlateCodes::recordsAgree_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QStringList>("writtenOut"); // codes whose entries are kept as written
+    QTest::newRow("regions") << 1 << QStringList{"99"};
+    QTest::newRow("military") << 2 << QStringList{};
+    QTest::newRow("diplomatic") << 3 << QStringList{"516"};
+    QTest::newRow("Belarus") << 4 << QStringList{};
+    QTest::newRow("Ukraine") << 5 << QStringList{};
+    QTest::newRow("federal") << 6 << QStringList{u"A***AА"_qs, u"B***AА"_qs, u"A***AВ"_qs, u"A***AС"_qs,
+                                                 u"A***AМ"_qs, u"A***AК"_qs, u"A***AО"_qs, u"A***AР"_qs};
+}
+
+// Both entries of a record name its code and its meaning, also where they are written
+// out by hand: a code or meaning changed in one place only shows here.
+void TestPlateCodes::recordsAgree()
+{
+    QFETCH(int, group);
+    QFETCH(QStringList, writtenOut);
+    const PlateGroup *g = plateGroup(group);
+    QVERIFY(g);
+    const QStringList byCode = plateEntries(group, 0);
+    const QStringList byValue = plateEntries(group, 1);
+    QCOMPARE(byCode.size(), qsizetype(g->codes.size()));
+    QStringList written;
+    for (size_t i = 0; i < g->codes.size(); ++i) {
+        const PlateCode &c = g->codes[i];
+        const QString code = QString::fromUtf16(c.code);
+        const QString meaning = QString::fromUtf16(c.meaning);
+        if (c.byCode || c.byValue)
+            written << code;
+        QVERIFY2(byCode[qsizetype(i)].startsWith(code), qPrintable(byCode[qsizetype(i)]));
+        QCOMPARE(essence(byCode[qsizetype(i)]), essence(code + meaning));
+        QCOMPARE(essence(byValue[qsizetype(i)]), essence(meaning + code));
+    }
+    QCOMPARE(written, writtenOut);
 }
 
 void TestPlateCodes::codesOfEachGroup_data()
@@ -245,21 +299,18 @@ void TestPlateCodes::outsideTheGroups()
     QCOMPARE(plateGroups().size(), std::size_t(6));
 }
 
-// The group picked last decides what the list shows; a number outside 1..6 changes nothing.
-void TestPlateCodes::chosenGroup()
+// The group decides what its list shows: caption, sample plate and entries; there is no
+// group outside 1..6 to show.
+void TestPlateCodes::whatTheListShows()
 {
-    QCOMPARE(currentPlateGroup(), 1);
-    QCOMPARE(chosenPlatesByCode().first(), QStringLiteral("01-Республика Адыгея"));
-    setCurrentPlateGroup(4);
-    QCOMPARE(chosenPlateCaption(), QStringLiteral("Коды регионов Беларусии"));
-    QCOMPARE(chosenPlatePicture(), QStringLiteral("\\nbn.gif"));
-    QCOMPARE(chosenPlatesByValue(), plateEntries(4, 1));
-    setCurrentPlateGroup(0);
-    QCOMPARE(currentPlateGroup(), 4);
-    setCurrentPlateGroup(7);
-    QCOMPARE(currentPlateGroup(), 4);
-    QCOMPARE(chosenPlatesByCode(), plateEntries(4, 0));
-    setCurrentPlateGroup(1);
+    QCOMPARE(plateEntries(1, 0).first(), QStringLiteral("01-Республика Адыгея"));
+    const PlateGroup *belarus = plateGroup(4);
+    QVERIFY(belarus);
+    QCOMPARE(QString::fromUtf16(belarus->listCaption), QStringLiteral("Коды регионов Беларусии"));
+    QCOMPARE(QString::fromUtf16(belarus->picture), QStringLiteral("\\nbn.gif"));
+    QCOMPARE(plateEntries(4, 1).size(), plateEntries(4, 0).size());
+    QVERIFY(!plateGroup(0));
+    QVERIFY(!plateGroup(7));
 }
 
 QTEST_APPLESS_MAIN(TestPlateCodes)

@@ -1,6 +1,7 @@
 #include "charts/widgets/commands.h"
 
 #include "charts/symbols.h"
+#include "charts/widgets/laundrywindow.h"
 #include "charts/widgets/windchillwindow.h"
 #include "lists/widgets/listwindow.h"
 
@@ -9,35 +10,47 @@ namespace tarvel::charts {
 namespace {
 
 using namespace lists;
+using shell::Menu;
+using shell::MenuItemAt;
 
-const shell::CommandRow kCommands[] = {
-    {u"rs", [](const QString &) { return shell::openWindow(QStringLiteral("Form12")); }},
-    {u"UPZN", [](const QString &) { return shell::openWindow(QStringLiteral("Form15")); }},
-    {u"vh", [](const QString &) { return shell::openWindow(QStringLiteral("Form14")); }},
+const ListDescription kLaundryList = {
+    .name = u"Form12",
+    .caption = u"Расшифровка символов на одежде (стирка, сушка и др.)",
+    .width = 7335,
+    .height = 5085,
+    .list = {120, 240, 7095, 2130},
+    .source = {.stored = laundryEntries, .sorted = false},
+    .preview = {.rows = laundryPreview, .picture = {2640, 2640, 960, 960}, .whitePictures = true},
 };
 
-const ListDescription kLists[] = {
+const ListDescription kPackagingList = {
+    .name = u"Form15",
+    .caption = u"Расшифровка знаков на упаковке",
+    .width = 5550,
+    .height = 4215,
+    .list = {120, 240, 5295, 1935},
+    .source = {.stored = packagingEntries},
+    .preview = {.rows = packagingPreview, .picture = {2040, 2520, 1410, 1410}, .whitePictures = true},
+};
+
+const shell::CommandRow kCommands[] = {
     {
-        .name = u"Form12",
-        .caption = u"Расшифровка символов на одежде (стирка, сушка и др.)",
-        .width = 7335,
-        .height = 5085,
-        .list = {120, 240, 7095, 2130},
-        .source = {.stored = laundryEntries, .sorted = false},
-        .preview = {.rows = laundryPreview,
-                    .picture = {2640, 2640, 960, 960},
-                    .secondPicture = {3600, 2640, 960, 960},
-                    .whitePictures = true,
-                    .text = {120, 3840, 7050, 975}},
+        .name = u"vh",
+        .caption = u"&Ветро-холодовой индекс",
+        .place = MenuItemAt{Menu::Extras, 1},
+        .handler = [](const QString &) { return shell::openWindow(shell::opener<WindChillWindow>()); },
     },
     {
-        .name = u"Form15",
-        .caption = u"Расшифровка знаков на упаковке",
-        .width = 5550,
-        .height = 4215,
-        .list = {120, 240, 5295, 1935},
-        .source = {.stored = packagingEntries},
-        .preview = {.rows = packagingPreview, .picture = {2040, 2520, 1410, 1410}, .whitePictures = true},
+        .name = u"rs",
+        .caption = u"Расшифровка &символов на одежде (стирка, сушка и др.)",
+        .place = MenuItemAt{Menu::Extras, 6},
+        .handler = [](const QString &) { return shell::openWindow(shell::opener<LaundryWindow>(kLaundryList)); },
+    },
+    {
+        .name = u"UPZN",
+        .caption = u"Расшифровка &знаков на упаковке",
+        .place = MenuItemAt{Menu::Extras, 7},
+        .handler = [](const QString &) { return shell::openWindow(shell::opener<ListWindow>(kPackagingList)); },
     },
 };
 
@@ -48,16 +61,13 @@ std::span<const shell::CommandRow> commandRows()
     return kCommands;
 }
 
-std::span<const ListDescription> listWindows()
-{
-    return kLists;
-}
-
 std::vector<shell::WindowRow> windowRows()
 {
-    std::vector<shell::WindowRow> rows = lists::windowRows(kLists);
-    rows.push_back(shell::windowOf<WindChillWindow>(QStringLiteral("Form14")));
-    return rows;
+    return {
+        {QStringLiteral("Form12"), shell::opener<LaundryWindow>(kLaundryList)},
+        windowRow(kPackagingList),
+        {QStringLiteral("Form14"), shell::opener<WindChillWindow>()},
+    };
 }
 
 } // namespace tarvel::charts

@@ -1,7 +1,5 @@
 #include "converters/widgets/clothingsizewindow.h"
 
-#include "shell/widgets/mainwindow.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -88,7 +86,7 @@ void ClothingSizeWindow::load()
 void ClothingSizeWindow::writeResult()
 {
     const QStringList lines = resultLines(size, kind);
-    shell::tellMainWindow(shell::allLines(lines[0], lines[1], lines[2]));
+    emit answered(shell::allLines(lines[0], lines[1], lines[2]));
     accept();
 }
 

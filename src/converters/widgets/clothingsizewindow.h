@@ -1,6 +1,6 @@
 #pragma once
 // Form2: asks which kind of garment the size typed in the main window is for, and
-// answers the foreign sizes into the main window's result lines.
+// answers the foreign sizes for the main window's three result lines.
 
 #include "converters/clothing.h"
 #include "shell/widgets/form.h"

@@ -8,9 +8,27 @@ namespace tarvel::converters {
 
 namespace {
 
+using shell::ButtonAt;
+using shell::Menu;
+using shell::MenuItemAt;
+
 const shell::CommandRow kCommands[] = {
-    {u"kv", [](const QString &) { return shell::openWindow(QStringLiteral("Form3")); }},
-    {u"Command3", clothingSizesCommand},
+    {
+        .name = u"Command3",
+        .caption = u"Международные размеры одежды",
+        .place = ButtonAt{240, 3480},
+        .tip = u"В поле для ввода необходимо ввести российский (советский) размер",
+        .handler =
+            [](const QString &input) {
+                return clothingSizesCommand(input, [](int size) { return shell::opener<ClothingSizeWindow>(size); });
+            },
+    },
+    {
+        .name = u"kv",
+        .caption = u"&Конвертер величин",
+        .place = MenuItemAt{Menu::Extras, 3},
+        .handler = [](const QString &) { return shell::openWindow(shell::opener<ChooserWindow>()); },
+    },
 };
 
 } // namespace
@@ -23,12 +41,9 @@ std::span<const shell::CommandRow> commandRows()
 std::vector<shell::WindowRow> windowRows()
 {
     return {
-        shell::windowOf<ChooserWindow>(QStringLiteral("Form3")),
-        // The size comes checked from the command.
-        {QStringLiteral("Form2"),
-         [](QWidget *owner, const std::optional<QString> &size) -> std::unique_ptr<shell::Form> {
-             return std::make_unique<ClothingSizeWindow>(owner, size.value_or(QString()).toInt());
-         }},
+        {QStringLiteral("Form3"), shell::opener<ChooserWindow>()},
+        // On its own, for the smallest size there is.
+        {QStringLiteral("Form2"), shell::opener<ClothingSizeWindow>(smallestSize)},
     };
 }
 

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -78,11 +77,6 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     connect(command1, &QPushButton::clicked, this, &UnitConverterWindow::convertAmount);
     setEnterButton(command1);
 
-    timer1 = new QTimer(this);
-    timer1->setObjectName(QStringLiteral("Timer1"));
-    timer1->setInterval(50);
-    connect(timer1, &QTimer::timeout, this, &UnitConverterWindow::refresh);
-
     // Tab through the amount, the boxes as they stand on screen, then the button.
     QList<QCheckBox *> onScreen = boxes;
     std::stable_sort(onScreen.begin(), onScreen.end(),
@@ -99,17 +93,13 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
 void UnitConverterWindow::load()
 {
     sel.reset();
-    timer1->start();
-}
-
-void UnitConverterWindow::unload()
-{
-    timer1->stop();
+    refresh();
 }
 
 void UnitConverterWindow::unitClicked(int unit, bool ticked)
 {
     sel.click(unit, ticked);
+    refresh();
 }
 
 void UnitConverterWindow::refresh()

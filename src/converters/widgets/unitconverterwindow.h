@@ -8,7 +8,6 @@
 #include <QList>
 
 class QCheckBox;
-class QTimer;
 
 namespace tarvel::converters {
 
@@ -24,10 +23,11 @@ public:
 
 protected:
     void load() override;
-    void unload() override;
 
 private:
     void unitClicked(int unit, bool ticked);
+    // Greys out the boxes that cannot be ticked and names the two units: after every
+    // change of the selection, so that the window shows it at once.
     void refresh();
     void convertAmount();
 
@@ -38,7 +38,6 @@ private:
     QLabel *m2 = nullptr;
     QLabel *m3 = nullptr;
     QList<QCheckBox *> boxes; // boxes[n - 1] is Check<n>
-    QTimer *timer1 = nullptr;
 };
 
 } // namespace tarvel::converters

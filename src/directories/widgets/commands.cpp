@@ -1,10 +1,11 @@
 #include "directories/widgets/commands.h"
 
-#include "data/shippedfiles.h"
 #include "directories/countrycodes.h"
 #include "directories/oblasts.h"
 #include "directories/postal.h"
+#include "directories/shippedfiles.h"
 #include "directories/timedifferences.h"
+#include "directories/widgets/localitylistwindow.h"
 #include "directories/widgets/oblastchooser.h"
 #include "lists/widgets/listwindow.h"
 
@@ -13,76 +14,110 @@ namespace tarvel::directories {
 namespace {
 
 using namespace lists;
+using shell::ButtonAt;
+using shell::Menu;
+using shell::MenuItemAt;
 
+const ListDescription kPostalList = {
+    .name = u"index",
+    .caption = u"Почтовые индексы Российской Федерации",
+    .width = 8190,
+    .height = 5310,
+    .list = {120, 240, 7935, 4080},
+    .source = {.dataFile = names::postalCodes, .swap = SwapRule::FixedWidth},
+    .sortButton = {.place = {120, 4560, 7935, 495},
+                   .captions = {u"Сортировать по индексу", u"Сортировать по названию"},
+                   .busyCaption = true},
+    .mainWindow = {.emptyLine1OnLoad = true, .emptyInputOnClose = true, .emptyLine1OnClose = true},
+};
+
+const ListDescription kLocalityList = {
+    .name = u"spisoktel",
+    .caption = u"Телефонные коды населенных пунктов",
+    .width = 5325,
+    .height = 5355,
+    .list = {120, 240, 5055, 4080},
+    .source = {.dataFile = names::localityCodes, .swap = SwapRule::LastHyphen},
+    .sortButton = {.place = {120, 4560, 5055, 495},
+                   .captions = {u"Сортировать по коду", u"Сортировать по названию"},
+                   .busyCaption = true},
+    .mainWindow = {.emptyLine1OnLoad = true, .emptyInputOnClose = true},
+};
+
+// Caption and data file are the chosen oblast's.
+const ListDescription kOblastList = {
+    .name = u"Form17",
+    .width = 5295,
+    .height = 5325,
+    .list = {120, 240, 5055, 4080},
+    .source = {.swap = SwapRule::LastHyphen},
+    .sortButton = {.place = {120, 4560, 5055, 495}, .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
+    .mainWindow = {.emptyLine1OnLoad = true, .emptyInputOnClose = true},
+};
+
+const ListDescription kCountryList = {
+    .name = u"spisok",
+    .caption = u"Телефонные коды стран",
+    .width = 5340,
+    .height = 4605,
+    .list = {120, 240, 5055, 4080},
+    .source = {.stored = countryList},
+};
+
+const ListDescription kTimeList = {
+    .name = u"spisokchp",
+    .caption = u"Расхождение во времени",
+    .width = 5325,
+    .height = 4590,
+    .list = {120, 240, 5055, 4080},
+    .source = {.stored = timeList},
+};
+
+// The list takes over what the input field held; line 1 announces the loading.
 shell::Answer localityCodesCommand(const QString &input)
 {
     shell::Answer a;
     a.lines = {std::nullopt, QString(), QString()};
     a.announce = QStringLiteral("Идет загрузка базы");
-    a.window = QStringLiteral("spisoktel");
-    a.windowInput = input;
+    a.window = shell::opener<LocalityListWindow>(kLocalityList, input);
     return a;
 }
 
 const shell::CommandRow kCommands[] = {
-    {u"Command10", postalCodesCommand}, {u"Command9", localityCodesCommand}, {u"vkg", oblastCodesCommand},
-    {u"tk", countryCodesCommand},       {u"rv", timeDifferenceCommand},
-};
-
-const ListDescription kLists[] = {
     {
-        .name = u"index",
+        .name = u"Command10",
         .caption = u"Почтовые индексы Российской Федерации",
-        .width = 8190,
-        .height = 5310,
-        .list = {120, 240, 7935, 4080},
-        .source = {.dataFile = data::names::postalCodes, .swap = lists::SwapRule::FixedWidth},
-        .sortButton = {.place = {120, 4560, 7935, 495},
-                       .captions = {u"Сортировать по индексу", u"Сортировать по названию"},
-                       .busyCaption = true},
-        .replay = SavedInput::Postal,
-        .mainWindow = {.emptyLine1OnLoad = true, .emptyInputOnClose = true, .emptyLine1OnClose = true},
+        .place = ButtonAt{3720, 4080},
+        .handler =
+            [](const QString &input) {
+                return postalCodesCommand(input, shell::opener<ListWindow>(kPostalList, input));
+            },
     },
     {
-        .name = u"spisoktel",
+        .name = u"Command9",
         .caption = u"Телефонные коды населенных пунктов",
-        .width = 5325,
-        .height = 5355,
-        .list = {120, 240, 5055, 4080},
-        .source = {.dataFile = data::names::localityCodes, .swap = lists::SwapRule::LastHyphen},
-        .sortButton = {.place = {120, 4560, 5055, 495},
-                       .captions = {u"Сортировать по коду", u"Сортировать по названию"},
-                       .firstInTabOrder = true,
-                       .busyCaption = true},
-        .replay = SavedInput::Locality,
-        .mainWindow = {.emptyLine1OnLoad = true, .emptyInputOnClose = true},
+        .place = ButtonAt{3720, 5280},
+        .handler = localityCodesCommand,
     },
     {
-        .name = u"Form17",
-        .chosenCaption = chosenOblastCaption,
-        .width = 5295,
-        .height = 5325,
-        .list = {120, 240, 5055, 4080},
-        .source = {.chosenFile = chosenOblastFile, .swap = lists::SwapRule::LastHyphen},
-        .sortButton = {.place = {120, 4560, 5055, 495},
-                       .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
-        .mainWindow = {.emptyLine1OnLoad = true, .emptyInputOnClose = true},
+        .name = u"vkg",
+        .caption = u"Внутри&областные телефонные коды",
+        .place = MenuItemAt{Menu::Extras, 2},
+        .handler = [](const QString &) { return shell::openWindow(shell::opener<OblastChooser>()); },
     },
     {
-        .name = u"spisok",
-        .caption = u"Телефонные коды стран",
-        .width = 5340,
-        .height = 4605,
-        .list = {120, 240, 5055, 4080},
-        .source = {.stored = countryList},
+        .name = u"rv",
+        .caption = u"&Расхождение во времени Москвы с другими городами СНГ",
+        .place = MenuItemAt{Menu::Extras, 5},
+        .handler =
+            [](const QString &input) { return timeDifferenceCommand(input, shell::opener<ListWindow>(kTimeList)); },
     },
     {
-        .name = u"spisokchp",
-        .caption = u"Расхождение во времени",
-        .width = 5325,
-        .height = 4590,
-        .list = {120, 240, 5055, 4080},
-        .source = {.stored = timeList},
+        .name = u"tk",
+        .caption = u"&Телефонные коды стран",
+        .place = MenuItemAt{Menu::Extras, 8},
+        .handler =
+            [](const QString &input) { return countryCodesCommand(input, shell::opener<ListWindow>(kCountryList)); },
     },
 };
 
@@ -93,16 +128,28 @@ std::span<const shell::CommandRow> commandRows()
     return kCommands;
 }
 
-std::span<const ListDescription> listWindows()
+std::unique_ptr<shell::Form> oblastList(QWidget *owner, const Oblast &oblast)
 {
-    return kLists;
+    ListDescription d = kOblastList;
+    d.caption = oblast.caption;
+    d.source.dataFile = oblast.file;
+    return std::make_unique<ListWindow>(owner, d);
 }
 
 std::vector<shell::WindowRow> windowRows()
 {
-    std::vector<shell::WindowRow> rows = lists::windowRows(kLists);
-    rows.push_back(shell::windowOf<OblastChooser>(QStringLiteral("Form16")));
-    return rows;
+    return {
+        windowRow(kPostalList),
+        {QStringLiteral("spisoktel"), shell::opener<LocalityListWindow>(kLocalityList, QString())},
+        {QStringLiteral("Form16"), shell::opener<OblastChooser>()},
+        // On its own, the list of the chooser's first oblast.
+        {QStringLiteral("Form17"),
+         [](QWidget *owner, const shell::AnswerSink &answers) {
+             shell::openModal(oblastList(owner, oblasts().front()), answers);
+         }},
+        windowRow(kCountryList),
+        windowRow(kTimeList),
+    };
 }
 
 } // namespace tarvel::directories

@@ -2,15 +2,24 @@
 // The code directories' commands (buttons Command10, Command9; menu items vkg, tk, rv)
 // and windows.
 
-#include "lists/listdescription.h"
 #include "shell/widgets/commandtable.h"
 
+#include <memory>
+
+class QWidget;
+
+namespace tarvel::shell {
+class Form;
+}
+
 namespace tarvel::directories {
+
+struct Oblast;
 
 std::span<const shell::CommandRow> commandRows();
 std::vector<shell::WindowRow> windowRows();
 
-// The list windows: index, spisoktel, Form17, spisok, spisokchp.
-std::span<const lists::ListDescription> listWindows();
+// The intra-regional list `Form17` of the oblast, over the owner.
+std::unique_ptr<shell::Form> oblastList(QWidget *owner, const Oblast &oblast);
 
 } // namespace tarvel::directories

@@ -1,7 +1,7 @@
 #include "directories/widgets/oblastchooser.h"
 
 #include "directories/oblasts.h"
-#include "shell/widgets/commandtable.h"
+#include "directories/widgets/commands.h"
 
 #include <QPushButton>
 
@@ -25,16 +25,11 @@ OblastChooser::OblastChooser(QWidget *owner)
         const Oblast &o = all[i];
         QPushButton *b = addButton(QString::fromUtf16(o.button), QString::fromUtf16(o.caption),
                                    tw(240, kButtonTops[i], 3135, 255), font);
-        const int number = o.number;
-        connect(b, &QPushButton::clicked, this, [this, number] { choose(number); });
+        connect(b, &QPushButton::clicked, this, [this, oblast = &o] {
+            // The list takes the chooser's place; closing it returns to the main window.
+            replaceWith(oblastList(parentWidget(), *oblast));
+        });
     }
-}
-
-void OblastChooser::choose(int number)
-{
-    setCurrentOblast(number);
-    // The list takes the chooser's place; closing it returns to the main window.
-    replaceWith(shell::makeWindow(QStringLiteral("Form17"), parentWidget()));
 }
 
 } // namespace tarvel::directories

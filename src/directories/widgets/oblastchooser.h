@@ -10,9 +10,6 @@ class OblastChooser : public shell::Form
     Q_OBJECT
 public:
     explicit OblastChooser(QWidget *owner);
-
-private:
-    void choose(int number);
 };
 
 } // namespace tarvel::directories

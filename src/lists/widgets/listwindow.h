@@ -1,19 +1,18 @@
 #pragma once
-// A reference list window built from its description (lists/listdescription.h): the
-// list, the sort toggle, the buttons that put another window in its place, the 150 ms
-// preview, the saved-input replay and what it does to the main window on loading and
-// closing. A window that needs more subclasses it and adds only what is its own.
+// A reference list window built from its description (listdescription.h): the list, the
+// sort toggle, the buttons that put another window in its place, the preview of the
+// edit line's text, the replay of the saved input and what it tells the main window on
+// loading and closing. A window that needs more subclasses it and adds only what is its
+// own.
 
-#include "lists/listdescription.h"
+#include "lists/widgets/listdescription.h"
 #include "lists/widgets/referencelistwindow.h"
 #include "shell/widgets/commandtable.h"
 
-#include <QColor>
-
+#include <memory>
 #include <vector>
 
 class QLabel;
-class QTimer;
 
 namespace tarvel::data {
 class PictureReporter;
@@ -25,41 +24,35 @@ class ListWindow : public ReferenceListWindow
 {
     Q_OBJECT
 public:
-    ListWindow(QWidget *owner, const ListDescription &description);
+    // savedInput: what the main window's input field held when the command that opens
+    // the window ran. A window opened with one replays it into its list as typing, and
+    // hands it on to a window that takes its place.
+    ListWindow(QWidget *owner, const ListDescription &description, const QString &savedInput = {});
     ~ListWindow() override;
 
     const ListDescription &description() const { return d; }
-
-    // One tick of the preview timer; tests call it directly.
-    void previewTick();
-    QTimer *previewTimer() const { return timer; }
+    const QString &savedInput() const { return saved; }
 
 protected:
     void load() override;
     void unload() override;
-    void toggleSort() override;
+
+    // Shows a row of the preview table whose key the edit line's text is. A window that
+    // shows more than the picture extends it.
+    virtual void showPreview(const PreviewRow &row);
 
     QLabel *picture() const { return picture1; }
-    QLabel *secondPicture() const { return picture2; }
-    QLabel *explanation() const { return textBox; }
-    QLabel *colourSample() const { return sample; }
+    // Loads pictures into the window's boxes, reporting each unusable file once.
+    data::PictureReporter &pictures() const { return *reporter; }
 
 private:
-    void useSource();
-    void showPreview(const PreviewRow &row);
-
-    const ListDescription &d;
-    QTimer *timer = nullptr;
-    std::unique_ptr<data::PictureReporter> pictures;
+    const ListDescription d;
+    const QString saved;
+    std::unique_ptr<data::PictureReporter> reporter;
     QLabel *picture1 = nullptr;
-    QLabel *picture2 = nullptr;
-    QLabel *textBox = nullptr;
-    QLabel *sample = nullptr;
-    QColor sampleColour;
 };
 
-// The row that makes the window known by its name. The saved input an answer hands the
-// window goes into the window's slot before the window is built.
+// The row of a window built from its description alone.
 shell::WindowRow windowRow(const ListDescription &description);
 std::vector<shell::WindowRow> windowRows(std::span<const ListDescription> descriptions);
 

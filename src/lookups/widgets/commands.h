@@ -1,8 +1,8 @@
 #pragma once
-// The lookups' commands (buttons К1, Комманда2, Комманда3, Command1, Command6, Command7,
-// Command5) and the manufacturer list window.
+// The lookups' buttons (К1, Комманда2, Комманда3, Command1, Command6, Command7, Command5)
+// and the manufacturer list window.
 
-#include "lists/listdescription.h"
+#include "lists/widgets/listdescription.h"
 #include "shell/widgets/commandtable.h"
 
 namespace tarvel::lookups {

@@ -21,14 +21,19 @@ Answer helpCommand(const QString &)
     return a;
 }
 
-Answer aboutCommand(const QString &)
-{
-    return openWindow(QStringLiteral("About"));
-}
-
 const CommandRow kCommands[] = {
-    {u"S1", helpCommand},
-    {u"S2", aboutCommand},
+    {
+        .name = u"S1",
+        .caption = u"&Справка: Тарвел",
+        .place = MenuItemAt{Menu::Help, 1},
+        .handler = helpCommand,
+    },
+    {
+        .name = u"S2",
+        .caption = u"&О программе",
+        .place = MenuItemAt{Menu::Help, 2},
+        .handler = [](const QString &) { return openWindow(opener<AboutWindow>()); },
+    },
 };
 
 } // namespace
@@ -40,7 +45,7 @@ std::span<const CommandRow> commandRows()
 
 std::vector<WindowRow> windowRows()
 {
-    return {windowOf<AboutWindow>(QStringLiteral("About"))};
+    return {{QStringLiteral("About"), opener<AboutWindow>()}};
 }
 
 } // namespace tarvel::shell

@@ -1,75 +1,73 @@
 #pragma once
-// The one route of every command: each subsystem exports rows naming a button or menu
-// item of the main window and the handler that answers it, and rows naming the windows
-// it can build. The program's entry point hands all rows to the main window, which
-// connects the commands in one loop; windows are built only when they are first opened.
+// The one route of every command: each subsystem exports rows, one per button or menu
+// item of the main window, holding the control's name, caption, place and tooltip
+// together with the handler that answers it. The main window builds its controls from
+// the rows and carries out what the handlers answer; a window opens only when an
+// answer hands over its opener.
 
 #include "shell/answer.h"
 
 #include <QString>
 
-#include <functional>
-#include <memory>
-#include <optional>
 #include <span>
+#include <variant>
 #include <vector>
 
-class QWidget;
-
 namespace tarvel::shell {
-
-class Form;
 
 // Reads the input field's text afresh on every press; the main window carries out
 // what it answers.
 using Handler = Answer (*)(const QString &input);
 
+// A button of the main window, 3375 x 495 twips, with its top left corner here (twips).
+struct ButtonAt
+{
+    int left;
+    int top;
+};
+
+// The main window's two menus.
+enum class Menu {
+    Extras, // "&Дополнительные опции"
+    Help,   // "&Справка"
+};
+
+// An item of one of the menus; the items of a menu stand in the order of their positions.
+struct MenuItemAt
+{
+    Menu menu;
+    int position;
+};
+
+// Where a command's control stands. There is no default: a row without one does not compile.
+class Place
+{
+public:
+    constexpr Place(ButtonAt at) : where(at) {}
+    constexpr Place(MenuItemAt at) : where(at) {}
+
+    const ButtonAt *button() const { return std::get_if<ButtonAt>(&where); }
+    const MenuItemAt *menuItem() const { return std::get_if<MenuItemAt>(&where); }
+
+private:
+    std::variant<ButtonAt, MenuItemAt> where;
+};
+
 struct CommandRow
 {
-    const char16_t *item; // object name of the main window's button or menu item
+    const char16_t *name;    // object name of the button or menu item ("К1", "vkg")
+    const char16_t *caption; // "&" marks a menu item's access letter
+    Place place;
+    const char16_t *tip = nullptr; // tooltip; null: none
     Handler handler;
 };
 
-// Builds a window. input: the saved input an answer hands it (absent when another
-// window opens it).
-using WindowMaker = std::function<std::unique_ptr<Form>(QWidget *owner, const std::optional<QString> &input)>;
-
+// A window opened on its own, with values of its own choosing where it needs any: the
+// table of every window, which the checks of all windows walk.
 struct WindowRow
 {
-    QString name; // the window's object name, as answers and other windows name it
-    WindowMaker make;
+    QString name; // the window's object name
+    Opener open;
 };
-
-// The row of a window that needs nothing but its owner to be built.
-template <class Window>
-WindowRow windowOf(const QString &name)
-{
-    return {name, [](QWidget *owner, const std::optional<QString> &) -> std::unique_ptr<Form> {
-                return std::make_unique<Window>(owner);
-            }};
-}
-
-struct CommandTable
-{
-    std::vector<CommandRow> commands;
-    std::vector<WindowRow> windows;
-
-    void add(std::span<const CommandRow> rows) { commands.insert(commands.end(), rows.begin(), rows.end()); }
-    void add(std::vector<WindowRow> rows)
-    {
-        windows.insert(windows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    }
-};
-
-// Makes the windows known by name; a later row of the same name takes the place of an
-// earlier one.
-void registerWindows(const std::vector<WindowRow> &rows);
-
-// Builds the named window, or returns null (with a warning) for a name no row gives.
-std::unique_ptr<Form> makeWindow(const QString &name, QWidget *owner,
-                                 const std::optional<QString> &input = std::nullopt);
-
-// Builds the named window and runs it modally (with every window that replaces it).
-void openWindow(const QString &name, QWidget *owner, const std::optional<QString> &input = std::nullopt);
 
 } // namespace tarvel::shell

@@ -99,10 +99,13 @@ void Form::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void openModal(std::unique_ptr<Form> first)
+void openModal(std::unique_ptr<Form> first, const AnswerSink &answers)
 {
-    for (std::unique_ptr<Form> f = std::move(first); f;)
+    for (std::unique_ptr<Form> f = std::move(first); f;) {
+        if (answers)
+            QObject::connect(f.get(), &Form::answered, f.get(), answers);
         f = f->runModal();
+    }
 }
 
 } // namespace tarvel::shell

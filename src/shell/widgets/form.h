@@ -5,7 +5,11 @@
 // Windows that replace each other (a chooser closed by the window it opens) do not
 // nest event loops: the opener runs openModal(), the replaced window records its
 // successor and closes, and openModal() shows the successor next.
+//
+// A window tells the window that opened it what to change there (empty a result line,
+// write an answer) by the signal answered(), which openModal() connects.
 
+#include "shell/answer.h"
 #include "shell/widgets/look.h"
 
 #include <QAbstractButton>
@@ -36,6 +40,10 @@ public:
     // True once another window has taken this one's place.
     bool replaced() const { return successor != nullptr; }
 
+signals:
+    // What the window that opened this one is to carry out.
+    void answered(const tarvel::shell::Answer &answer);
+
 protected:
     // Runs before the window is first shown (fill lists, set captions).
     virtual void load() {}
@@ -63,7 +71,18 @@ private:
     QPointer<QAbstractButton> enterButton;
 };
 
-// Opens the window modally, then every window that replaces it in turn.
-void openModal(std::unique_ptr<Form> first);
+// Opens the window modally, then every window that replaces it in turn; what each of
+// them answers goes to answers.
+void openModal(std::unique_ptr<Form> first, const AnswerSink &answers = {});
+
+// The opener of a window built over its owner from these values (copied into the opener,
+// so that every opening builds the window afresh with the same values).
+template <class Window, class... Values>
+Opener opener(Values... values)
+{
+    return [values...](QWidget *owner, const AnswerSink &answers) {
+        openModal(std::make_unique<Window>(owner, values...), answers);
+    };
+}
 
 } // namespace tarvel::shell

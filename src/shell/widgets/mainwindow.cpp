@@ -10,94 +10,29 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QtDebug>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace tarvel::shell {
 
 namespace {
 
-MainWindow *&current()
-{
-    static MainWindow *w = nullptr;
-    return w;
-}
-
-struct ButtonLayout
-{
-    const char16_t *name;
-    const char16_t *caption;
-    int left;
-    int top;
-};
-
-// Tab order follows this list: left column top to bottom, then the right column.
-const ButtonLayout kButtons[] = {
-    {u"Command6", u"Идентификация  производителей электронных компонентов", 240, 2280},
-    {u"Command2", u"Коды ВАЗовских красок", 240, 2880},
-    {u"Command3", u"Международные размеры одежды", 240, 3480},
-    {u"Комманда3", u"     Определение вредности товара           (E ***)", 240, 4080},
-    {u"Комманда2", u"Определение подлинности товара", 240, 4680},
-    {u"Комманда4", u"Определение принадлежности по номерному знаку", 240, 5280},
-    {u"Command1", u"Определение региона по номеру штампа (на мясе)", 3720, 2280},
-    {u"Command7", u"Определение страны производ. по маркировке автостекл ", 3720, 2880},
-    {u"К1", u"Поиск страны по штриховому коду", 3720, 3480},
-    {u"Command10", u"Почтовые индексы Российской Федерации", 3720, 4080},
-    {u"Command5", u"Расшифровка маркировки лакокрасочных материалов", 3720, 4680},
-    {u"Command9", u"Телефонные коды населенных пунктов", 3720, 5280},
-};
-
-struct TipText
-{
-    const char16_t *button;
-    const char16_t *tip;
-};
-
-const TipText kTips[] = {
-    {u"Command3", u"В поле для ввода необходимо ввести российский (советский) размер"},
-    {u"Комманда3", u"В поле для ввода необходимо ввести маркировку добавки типа Е*** (Е вводить не надо)"},
-    {u"Комманда2", u"В поле для ввода необходимо полностью ввести штриховой код"},
-    {u"Command1", u"В поле для ввода необходимо ввести порядковый номер региона РФ (подробнее см. справку)"},
-    {u"Command7",
-     u"В поле для ввода необходимо ввести 1-2 цифры обозначающие страну прозводителя (подробнее см. справку)"},
-    {u"К1", u"В поле для ввода достаточно ввести первых 3 цифры штрихового кода"},
-    {u"Command5", u"В поле для ввода вводить буквенные и цифровые шифры по отдельности (подробнее см. справку)"},
-};
-
-struct MenuItem
-{
-    const char16_t *name;
-    const char16_t *caption;
-};
-
-const MenuItem kExtraItems[] = {
-    {u"vh", u"&Ветро-холодовой индекс"},
-    {u"vkg", u"Внутри&областные телефонные коды"},
-    {u"kv", u"&Конвертер величин"},
-    {u"hol", u"&Праздники и памятные дни Р.Ф."},
-    {u"rv", u"&Расхождение во времени Москвы с другими городами СНГ"},
-    {u"rs", u"Расшифровка &символов на одежде (стирка, сушка и др.)"},
-    {u"UPZN", u"Расшифровка &знаков на упаковке"},
-    {u"tk", u"&Телефонные коды стран"},
-    {u"fk", u"&Флаги и коды стран, символика международных организаций"},
-};
-
-const MenuItem kHelpItems[] = {
-    {u"S1", u"&Справка: Тарвел"},
-    {u"S2", u"&О программе"},
-};
+constexpr int kButtonWidth = 3375;
+constexpr int kButtonHeight = 495;
 
 } // namespace
 
-MainWindow::MainWindow(const shell::CommandTable &table, QWidget *parent)
+MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    current() = this;
     useProgramStyle();
     setObjectName(QStringLiteral("Форма1"));
     setWindowTitle(QStringLiteral("Тарвел"));
@@ -134,27 +69,48 @@ MainWindow::MainWindow(const shell::CommandTable &table, QWidget *parent)
         lines[i] = l;
     }
 
-    QWidget *previous = t1;
-    for (const ButtonLayout &item : kButtons) {
-        auto *b = new WrapButton(QString::fromUtf16(item.caption), client);
-        b->setObjectName(QString::fromUtf16(item.name));
-        b->setGeometry(twipsRect(this, item.left, item.top, 3375, 495));
-        b->setFont(programFont(FontFace::Arial, 9, true));
-        b->setFocusPolicy(Qt::StrongFocus);
-        setTabOrder(previous, b);
-        previous = b;
-    }
-    for (const TipText &tip : kTips)
-        button(QString::fromUtf16(tip.button))->setToolTip(QString::fromUtf16(tip.tip));
-
     auto *extras = menuBar()->addMenu(QStringLiteral("&Дополнительные опции"));
     extras->setObjectName(QStringLiteral("DO"));
-    for (const MenuItem &item : kExtraItems)
-        extras->addAction(QString::fromUtf16(item.caption))->setObjectName(QString::fromUtf16(item.name));
     auto *help = menuBar()->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("mnuS"));
-    for (const MenuItem &item : kHelpItems)
-        help->addAction(QString::fromUtf16(item.caption))->setObjectName(QString::fromUtf16(item.name));
+
+    // Tab order runs down the left column, then down the right one; menu items stand in
+    // the order of their positions.
+    std::vector<const shell::CommandRow *> buttons;
+    std::vector<const shell::CommandRow *> items;
+    for (const shell::CommandRow &row : commands)
+        (row.place.button() ? buttons : items).push_back(&row);
+    std::stable_sort(buttons.begin(), buttons.end(), [](const shell::CommandRow *a, const shell::CommandRow *b) {
+        return std::pair(a->place.button()->left, a->place.button()->top)
+               < std::pair(b->place.button()->left, b->place.button()->top);
+    });
+    std::stable_sort(items.begin(), items.end(), [](const shell::CommandRow *a, const shell::CommandRow *b) {
+        return std::pair(a->place.menuItem()->menu, a->place.menuItem()->position)
+               < std::pair(b->place.menuItem()->menu, b->place.menuItem()->position);
+    });
+
+    QWidget *previous = t1;
+    for (const shell::CommandRow *row : buttons) {
+        const shell::ButtonAt &at = *row->place.button();
+        auto *b = new WrapButton(QString::fromUtf16(row->caption), client);
+        b->setObjectName(QString::fromUtf16(row->name));
+        b->setGeometry(twipsRect(this, at.left, at.top, kButtonWidth, kButtonHeight));
+        b->setFont(programFont(FontFace::Arial, 9, true));
+        b->setFocusPolicy(Qt::StrongFocus);
+        if (row->tip)
+            b->setToolTip(QString::fromUtf16(row->tip));
+        setTabOrder(previous, b);
+        previous = b;
+        connect(b, &QPushButton::clicked, this, [this, handler = row->handler] { carryOut(handler(inputText())); });
+        connected.append(b->objectName());
+    }
+    for (const shell::CommandRow *row : items) {
+        QMenu *menu = row->place.menuItem()->menu == shell::Menu::Extras ? extras : help;
+        QAction *a = menu->addAction(QString::fromUtf16(row->caption));
+        a->setObjectName(QString::fromUtf16(row->name));
+        connect(a, &QAction::triggered, this, [this, handler = row->handler] { carryOut(handler(inputText())); });
+        connected.append(a->objectName());
+    }
 
     // The client area is fixed; the menu bar sits above it.
     client->setFixedSize(twipsToPixels(this, 7335), twipsToPixels(this, 6060));
@@ -164,35 +120,10 @@ MainWindow::MainWindow(const shell::CommandTable &table, QWidget *parent)
         move(avail.center() - QPoint(width() / 2, height() / 2));
     }
 
-    shell::registerWindows(table.windows);
-    for (const shell::CommandRow &row : table.commands) {
-        const QString item = QString::fromUtf16(row.item);
-        const shell::Handler handler = row.handler;
-        auto run = [this, handler] { carryOut(handler(inputText())); };
-        if (QPushButton *b = button(item))
-            connect(b, &QPushButton::clicked, this, run);
-        else if (QAction *a = menuAction(item))
-            connect(a, &QAction::triggered, this, run);
-        else {
-            qWarning("the main window has no button or menu item %s", qUtf8Printable(item));
-            continue;
-        }
-        connected.append(item);
-    }
-
     t1->setFocus();
 }
 
-MainWindow::~MainWindow()
-{
-    if (current() == this)
-        current() = nullptr;
-}
-
-MainWindow *MainWindow::instance()
-{
-    return current();
-}
+MainWindow::~MainWindow() = default;
 
 QString MainWindow::inputText() const
 {
@@ -238,8 +169,8 @@ void MainWindow::carryOut(const shell::Answer &answer)
     for (const QString &m : answer.messagesBefore)
         showMessage(m, this);
     for (int n = 1; n <= 3; ++n) {
-        if (answer.touches(n))
-            setLine(n, answer.line(n));
+        if (const std::optional<QString> &text = answer.lines[size_t(n - 1)])
+            setLine(n, *text);
     }
     if (answer.input)
         setInputText(*answer.input);
@@ -249,8 +180,8 @@ void MainWindow::carryOut(const shell::Answer &answer)
         showMessage(m, this);
     if (answer.then)
         carryOut(answer.then());
-    if (!answer.window.isEmpty())
-        shell::openWindow(answer.window, this, answer.windowInput);
+    if (answer.window)
+        answer.window(this, [this](const shell::Answer &fromWindow) { carryOut(fromWindow); });
 }
 
 QPushButton *MainWindow::button(const QString &objectName) const
@@ -261,12 +192,6 @@ QPushButton *MainWindow::button(const QString &objectName) const
 QAction *MainWindow::menuAction(const QString &objectName) const
 {
     return findChild<QAction *>(objectName);
-}
-
-void tellMainWindow(const shell::Answer &answer)
-{
-    if (MainWindow *w = MainWindow::instance())
-        w->carryOut(answer);
 }
 
 } // namespace tarvel::shell

@@ -1,7 +1,7 @@
 #pragma once
-// The main window: the input field T1, the result lines M1..M3, twelve buttons and the
-// menu. It lays them out, connects every button and menu item to the handler its
-// command row names (commandtable.h) and carries out the answers.
+// The main window: the input field T1, the result lines M1..M3, the buttons and the
+// two menus. It builds a button or menu item for every command row (commandtable.h),
+// connects it to the row's handler and carries out the answers.
 
 #include "shell/answer.h"
 #include "shell/widgets/commandtable.h"
@@ -19,13 +19,9 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    // Connects the table's commands and makes its windows known; without a table the
-    // buttons and menu items do nothing.
-    explicit MainWindow(const shell::CommandTable &table = {}, QWidget *parent = nullptr);
+    // Without rows the window has its input field, result lines and empty menus only.
+    explicit MainWindow(std::span<const shell::CommandRow> commands = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
-
-    // The window the secondary windows write back into.
-    static MainWindow *instance();
 
     QString inputText() const;
     void setInputText(const QString &text);
@@ -38,11 +34,13 @@ public:
     // Shows a line's new text at once, for texts that announce a long operation.
     void showLineNow(int n, const QString &text);
 
-    // Carries out an answer, in the order shell::Answer gives.
+    // Carries out an answer, in the order shell::Answer gives; the answers of a window it
+    // opens are carried out here too.
     void carryOut(const shell::Answer &answer);
 
     // The object names of the buttons and menu items connected to a command, in the
-    // order of the table (an item listed twice is listed twice here).
+    // order they are built: buttons, then menu items (a name given by two rows is listed
+    // twice here).
     const QStringList &connectedItems() const { return connected; }
 
     QPushButton *button(const QString &objectName) const;
@@ -53,9 +51,5 @@ private:
     QLineEdit *t1 = nullptr;
     QLabel *lines[3] = {};
 };
-
-// Carries out the answer in the program's main window, where there is one (a window
-// opened on its own, in a benchmark, has none).
-void tellMainWindow(const shell::Answer &answer);
 
 } // namespace tarvel::shell

@@ -1,10 +1,9 @@
 #include "vehicles/widgets/commands.h"
 
-#include "data/shippedfiles.h"
-
-#include "lists/widgets/listwindow.h"
 #include "vehicles/paintcolours.h"
 #include "vehicles/platecodes.h"
+#include "vehicles/shippedfiles.h"
+#include "vehicles/widgets/paintlistwindow.h"
 #include "vehicles/widgets/platelistwindow.h"
 #include "vehicles/widgets/regionchooser.h"
 
@@ -13,62 +12,41 @@ namespace tarvel::vehicles {
 namespace {
 
 using namespace lists;
+using shell::ButtonAt;
+
+const ListDescription kPaintList = {
+    .name = u"spisokavto",
+    .caption = u"Коды ВАЗовских красок",
+    .width = 5925,
+    .height = 6045,
+    .list = {120, 240, 5655, 3690},
+    .source = {.dataFile = names::paintColours, .swap = SwapRule::LastHyphen},
+    .sortButton = {.place = {120, 5280, 5655, 495}, .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
+    .preview = {.rows = paintPreviewRows},
+    .mainWindow = {.emptyLine1OnLoad = true},
+};
 
 // Both buttons empty the three result lines before their window opens.
-shell::Answer emptyLinesAndOpen(const QString &window)
+shell::Answer emptyLinesAndOpen(shell::Opener window)
 {
-    shell::Answer a;
-    a.lines = {QString(), QString(), QString()};
-    a.window = window;
+    shell::Answer a = shell::allLines({});
+    a.window = std::move(window);
     return a;
 }
 
-shell::Answer plateCodesCommand(const QString &)
-{
-    return emptyLinesAndOpen(QStringLiteral("region"));
-}
-
-shell::Answer paintColoursCommand(const QString &)
-{
-    return emptyLinesAndOpen(QStringLiteral("spisokavto"));
-}
-
 const shell::CommandRow kCommands[] = {
-    {u"Комманда4", plateCodesCommand},
-    {u"Command2", paintColoursCommand},
-};
-
-const FixedLabel kPaintLegend[] = {
-    {.name = u"Label3", .text = u"M -  Металлик", .place = {120, 4080, 5655, 255}, .pointSize = 9.75},
-};
-
-const ListDescription kLists[] = {
     {
-        .name = u"spisokavto",
+        .name = u"Command2",
         .caption = u"Коды ВАЗовских красок",
-        .width = 5925,
-        .height = 6045,
-        .list = {120, 240, 5655, 3690},
-        .source = {.dataFile = data::names::paintColours, .swap = SwapRule::LastHyphen},
-        .sortButton = {.place = {120, 5280, 5655, 495},
-                       .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
-        .labels = kPaintLegend,
-        .preview = {.rows = paintPreviewRows, .sample = {120, 4440, 5655, 615}},
-        .mainWindow = {.emptyLine1OnLoad = true},
+        .place = ButtonAt{240, 2880},
+        .handler = [](const QString &) { return emptyLinesAndOpen(shell::opener<PaintListWindow>(kPaintList)); },
     },
-};
-
-// The code list of the chosen plate group: caption, picture and entries follow the group.
-const ListDescription kPlateList = {
-    .name = u"Form19",
-    .chosenCaption = chosenPlateCaption,
-    .width = 8055,
-    .height = 5550,
-    .systemPointer = true,
-    .list = {120, 240, 7815, 3300},
-    .source = {.stored = chosenPlatesByCode, .storedTwin = chosenPlatesByValue},
-    .sortButton = {.place = {120, 4800, 7815, 495}, .captions = {u"Сортировать по значению", u"Сортировать по коду"}},
-    .preview = {.picture = {2520, 3840, 3030, 570}, .chosenPlaceholder = chosenPlatePicture},
+    {
+        .name = u"Комманда4",
+        .caption = u"Определение принадлежности по номерному знаку",
+        .place = ButtonAt{240, 5280},
+        .handler = [](const QString &) { return emptyLinesAndOpen(shell::opener<RegionChooser>()); },
+    },
 };
 
 } // namespace
@@ -80,12 +58,12 @@ std::span<const shell::CommandRow> commandRows()
 
 std::vector<shell::WindowRow> windowRows()
 {
-    std::vector<shell::WindowRow> rows = lists::windowRows(kLists);
-    rows.push_back(shell::windowOf<RegionChooser>(QStringLiteral("region")));
-    rows.push_back({QStringLiteral("Form19"), [](QWidget *owner, const std::optional<QString> &) {
-                        return std::unique_ptr<shell::Form>(std::make_unique<PlateListWindow>(owner, kPlateList));
-                    }});
-    return rows;
+    return {
+        {QStringLiteral("spisokavto"), shell::opener<PaintListWindow>(kPaintList)},
+        {QStringLiteral("region"), shell::opener<RegionChooser>()},
+        // On its own, the list of the first group.
+        {QStringLiteral("Form19"), shell::opener<PlateListWindow>(plateGroups().front())},
+    };
 }
 
 } // namespace tarvel::vehicles

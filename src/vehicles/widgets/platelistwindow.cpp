@@ -11,9 +11,30 @@
 
 namespace tarvel::vehicles {
 
-PlateListWindow::PlateListWindow(QWidget *owner, const lists::ListDescription &description)
-    : lists::ListWindow(owner, description), detail(new QPlainTextEdit(this))
+namespace {
+
+// Caption, entries and sample plate come from the group.
+lists::ListDescription describe(const PlateGroup &group)
 {
+    return {
+        .name = u"Form19",
+        .caption = group.listCaption,
+        .width = 8055,
+        .height = 5550,
+        .list = {120, 240, 7815, 3300},
+        .sortButton = {.place = {120, 4800, 7815, 495},
+                       .captions = {u"Сортировать по значению", u"Сортировать по коду"}},
+        .preview = {.picture = {2520, 3840, 3030, 570}, .placeholder = group.picture},
+    };
+}
+
+} // namespace
+
+PlateListWindow::PlateListWindow(QWidget *owner, const PlateGroup &group)
+    : lists::ListWindow(owner, describe(group)), group(group), detail(new QPlainTextEdit(this))
+{
+    unsetCursor();
+    useTwinLists(plateEntries(group.number, 0), plateEntries(group.number, 1));
     detail->setObjectName(QStringLiteral("Text1"));
     detail->setGeometry(tw(120, 3720, 7815, 1005));
     detail->setFont(shell::programFont(shell::FontFace::MsSansSerif, 8.25, true));

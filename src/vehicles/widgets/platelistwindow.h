@@ -1,9 +1,11 @@
 #pragma once
-// `Form19`: the codes of the chosen plate group, with the detail box `Text1` under the
+// `Form19`: the codes of one plate group, with the detail box `Text1` under the group's
 // sample plate `Picture1`. Choosing an entry shows it in the detail box in place of the
-// picture; a double click or a typed character brings the picture back.
+// picture; a double click or a typed character brings the picture back. Unlike the
+// other windows it shows the platform's mouse pointer.
 
 #include "lists/widgets/listwindow.h"
+#include "vehicles/platecodes.h"
 
 class QPlainTextEdit;
 
@@ -13,8 +15,9 @@ class PlateListWindow : public lists::ListWindow
 {
     Q_OBJECT
 public:
-    PlateListWindow(QWidget *owner, const lists::ListDescription &description);
+    PlateListWindow(QWidget *owner, const PlateGroup &group);
 
+    const PlateGroup &plateGroup() const { return group; }
     QPlainTextEdit *detailBox() const { return detail; }
 
 protected:
@@ -24,6 +27,7 @@ private:
     void showEntry();
     void showPicture();
 
+    const PlateGroup group;
     QPlainTextEdit *detail;
 };
 

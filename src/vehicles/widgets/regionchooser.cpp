@@ -1,7 +1,7 @@
 #include "vehicles/widgets/regionchooser.h"
 
-#include "shell/widgets/commandtable.h"
 #include "vehicles/platecodes.h"
+#include "vehicles/widgets/platelistwindow.h"
 
 #include <QPushButton>
 
@@ -34,9 +34,8 @@ RegionChooser::RegionChooser(QWidget *owner)
 
 void RegionChooser::choose(int group)
 {
-    setCurrentPlateGroup(group);
     // The code list takes the chooser's place; closing it returns to the main window.
-    replaceWith(shell::makeWindow(QStringLiteral("Form19"), parentWidget()));
+    replaceWith(std::make_unique<PlateListWindow>(parentWidget(), *plateGroup(group)));
 }
 
 } // namespace tarvel::vehicles

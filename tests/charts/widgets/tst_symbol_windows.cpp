@@ -34,9 +34,6 @@ void withWindow(ProgramWindow &main, const char *menuItem, const std::function<v
 {
     bool ran = false;
     whenModalOpens([&](QWidget *w) {
-        // The test moves the refresh itself, one tick at a time.
-        if (auto *t = w->findChild<QTimer *>("Timer1"))
-            t->stop();
         check(w);
         ran = true;
         w->close();
@@ -82,10 +79,10 @@ QString shownPicture(const QLabel *box, const QStringList &candidates)
 QStringList laundryPictures()
 {
     QStringList names;
-    for (const LaundrySymbol &s : laundrySymbols()) {
-        names << QString::fromUtf16(s.firstPicture);
-        if (*s.secondPicture)
-            names << QString::fromUtf16(s.secondPicture);
+    for (const lists::PreviewRow &row : laundryPreview()) {
+        names << QString::fromUtf16(row.picture);
+        if (row.secondPicture)
+            names << QString::fromUtf16(row.secondPicture);
     }
     return names;
 }
@@ -93,8 +90,8 @@ QStringList laundryPictures()
 QStringList packagingPictures()
 {
     QStringList names;
-    for (const PackagingSymbol &s : packagingSymbols())
-        names << QString::fromUtf16(s.picture);
+    for (const lists::PreviewRow &row : packagingPreview())
+        names << QString::fromUtf16(row.picture);
     return names;
 }
 
@@ -160,12 +157,12 @@ void TestSymbolWindows::laundryLayout()
         QCOMPARE(w->objectName(), QStringLiteral("Form12"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Расшифровка символов на одежде (стирка, сушка и др.)"));
         QCOMPARE(w->size(), QSize(twipsToPixels(w, 7335), twipsToPixels(w, 5085)));
-        QCOMPARE(w->findChild<QTimer *>("Timer1")->interval(), 150);
+        QVERIFY(w->findChildren<QTimer *>().isEmpty()); // the preview follows the text, nothing polls
         auto *list = w->findChild<ListControl *>();
         QCOMPARE(list->geometry(), twipsRect(w, 120, 240, 7095, 2130));
         QStringList table;
-        for (const LaundrySymbol &s : laundrySymbols())
-            table << QString::fromUtf16(s.entry);
+        for (const lists::PreviewRow &row : laundryPreview())
+            table << QString::fromUtf16(row.key);
         QCOMPARE(list->entries(), table); // table order, not sorted
         QCOMPARE(list->text(), QString());
         auto *p1 = w->findChild<QLabel *>("Picture1");
@@ -180,7 +177,7 @@ void TestSymbolWindows::laundryLayout()
         QVERIFY(p2->pixmap().isNull());
         QCOMPARE(label1->text(), QString());
         // The longest explanation fits its box.
-        label1->setText(QString::fromUtf16(laundrySymbols()[2].explanation));
+        label1->setText(QString::fromUtf16(laundryPreview()[2].text));
         QVERIFY(label1->heightForWidth(label1->width()) <= label1->height());
     });
 }
@@ -263,28 +260,24 @@ void TestSymbolWindows::laundry()
     ProgramWindow main;
     main.show();
     withWindow(main, "rs", [&](QWidget *w) {
-        auto *window = qobject_cast<ListWindow *>(w);
         auto *list = w->findChild<ListControl *>();
         auto *p1 = w->findChild<QLabel *>("Picture1");
         auto *p2 = w->findChild<QLabel *>("Picture2");
         auto *label1 = w->findChild<QLabel *>("Label1");
-        if (!before.isEmpty()) {
+        if (!before.isEmpty())
             choose(list, before);
-            window->previewTick();
-        }
         if (typed)
             typeInto(list, text);
         else
             choose(list, text);
-        window->previewTick();
         const QStringList all = laundryPictures();
         QCOMPARE(shownPicture(p1, all), first);
         QCOMPARE(shownPicture(p2, all), second);
         QCOMPARE(label1->text(), explanation);
         // A box takes the size of its picture.
         QCOMPARE(p1->size(), p1->pixmap().deviceIndependentSize().toSize());
-        // Further ticks load the same again.
-        window->previewTick();
+        // Nothing changes afterwards on its own.
+        QCoreApplication::processEvents();
         QCOMPARE(shownPicture(p1, all), first);
     });
     QVERIFY(messages.messages.isEmpty());
@@ -295,14 +288,12 @@ void TestSymbolWindows::laundryKeyboard()
     ProgramWindow main;
     main.show();
     withWindow(main, "rs", [](QWidget *w) {
-        auto *window = qobject_cast<ListWindow *>(w);
         auto *list = w->findChild<ListControl *>();
         QVERIFY(list->editLine()->hasFocus() || w->focusWidget() == list->editLine());
         // Down from the edit line walks the list; each step is a choice.
         QTest::keyClick(list->editLine(), Qt::Key_Down);
         QTest::keyClick(list->editLine(), Qt::Key_Down);
-        QCOMPARE(list->text(), QString::fromUtf16(laundrySymbols()[1].entry));
-        window->previewTick();
+        QCOMPARE(list->text(), QString::fromUtf16(laundryPreview()[1].key));
         QCOMPARE(shownPicture(w->findChild<QLabel *>("Picture2"), laundryPictures()), QStringLiteral("\\IWS\\3.JPG"));
     });
 }
@@ -315,12 +306,12 @@ void TestSymbolWindows::packagingLayout()
         QCOMPARE(w->objectName(), QStringLiteral("Form15"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Расшифровка знаков на упаковке"));
         QCOMPARE(w->size(), QSize(twipsToPixels(w, 5550), twipsToPixels(w, 4215)));
-        QCOMPARE(w->findChild<QTimer *>("Timer1")->interval(), 150);
+        QVERIFY(w->findChildren<QTimer *>().isEmpty()); // the preview follows the text, nothing polls
         auto *list = w->findChild<ListControl *>();
         QCOMPARE(list->geometry(), twipsRect(w, 120, 240, 5295, 1935));
         QStringList table;
-        for (const PackagingSymbol &s : packagingSymbols())
-            table << QString::fromUtf16(s.entry);
+        for (const lists::PreviewRow &row : packagingPreview())
+            table << QString::fromUtf16(row.key);
         QCOMPARE(list->entries(), table);
         auto *p1 = w->findChild<QLabel *>("Picture1");
         QCOMPARE(p1->geometry(), twipsRect(w, 2040, 2520, 1410, 1410));
@@ -364,17 +355,13 @@ void TestSymbolWindows::packaging()
     ProgramWindow main;
     main.show();
     withWindow(main, "UPZN", [&](QWidget *w) {
-        auto *window = qobject_cast<ListWindow *>(w);
         auto *list = w->findChild<ListControl *>();
-        if (!before.isEmpty()) {
+        if (!before.isEmpty())
             choose(list, before);
-            window->previewTick();
-        }
         if (typed)
             typeInto(list, text);
         else
             choose(list, text);
-        window->previewTick();
         QCOMPARE(shownPicture(w->findChild<QLabel *>("Picture1"), packagingPictures()), picture);
     });
 }
@@ -397,11 +384,13 @@ void TestSymbolWindows::brokenPictures()
     main.show();
     for (int opening = 1; opening <= 2; ++opening) {
         withWindow(main, "rs", [&](QWidget *w) {
-            auto *window = qobject_cast<ListWindow *>(w);
             auto *list = w->findChild<ListControl *>();
             choose(list, QStringLiteral("Нельзя отжимать"));
-            for (int tick = 0; tick < 20; ++tick)
-                window->previewTick();
+            // Both files are looked for again every time their entry comes back.
+            for (int again = 0; again < 3; ++again) {
+                choose(list, QStringLiteral("Стирка изделий с кипячением"));
+                choose(list, QStringLiteral("Нельзя отжимать"));
+            }
             // Each unusable file is reported once while the window is open.
             QCOMPARE(messages.messages.size(), 2 * opening);
             QVERIFY(messages.messages[2 * opening - 2].contains(QDir::toNativeSeparators(dir.filePath("IWS/17.JPG"))));
@@ -409,7 +398,6 @@ void TestSymbolWindows::brokenPictures()
             QVERIFY(w->findChild<QLabel *>("Picture1")->pixmap().isNull());
             // The window stays usable: a good picture still shows.
             choose(list, QStringLiteral("Стирка изделий с кипячением"));
-            window->previewTick();
             QVERIFY(!w->findChild<QLabel *>("Picture1")->pixmap().isNull());
             QCOMPARE(w->findChild<QLabel *>("Label1")->text(),
                      QStringLiteral("Изделия из хлопка и льна, белое или цветное, но стойкое к кипячению белье"));

@@ -216,8 +216,8 @@ void TestUnitConverterWindow::unitWindowLayout()
                 QCOMPARE(fg, QColor(0, 0, 0));
             }
         }
-        QVERIFY(dlg->findChild<QTimer *>("Timer1"));
-        QCOMPARE(dlg->findChild<QTimer *>("Timer1")->interval(), 50);
+        // The boxes and unit names follow every tick at once; nothing polls them.
+        QVERIFY(dlg->findChildren<QTimer *>().isEmpty());
         QVERIFY(dlg->findChild<QLabel *>("Image1"));
         QCOMPARE(labelText(dlg, "Label1"), QString(">>>"));
     });
@@ -282,9 +282,13 @@ void TestUnitConverterWindow::strayTickWhileTwoAreChosen()
         QCheckBox *a = unitBox(dlg, "Фут foot (ft)");
         QCheckBox *b = unitBox(dlg, "Дюйм inch (in)");
         QCheckBox *stray = unitBox(dlg, "Ярд yard (yd)");
-        // All three in one go, before the refresh has had a chance to grey anything out.
         a->click();
         b->click();
+        // Once two are chosen the others are greyed out at once, so no click can tick a
+        // third; the window still copes with a box ticked behind its back, as one used to
+        // be in the moment before a refresh.
+        QVERIFY(!stray->isEnabled());
+        stray->setEnabled(true);
         stray->click();
         QVERIFY(stray->isChecked());
         QTRY_COMPARE(labelText(dlg, "M3"), QString("Дюйм inch (in)"));
@@ -355,8 +359,7 @@ void TestUnitConverterWindow::reopeningStartsFresh()
         ticked = 0;
         for (QCheckBox *box : dlg->findChildren<QCheckBox *>())
             ticked += box->isChecked() ? 1 : 0;
-        // Let the refresh run: a leftover selection would show up in the unit names.
-        QTest::qWait(120);
+        // A leftover selection would show up in the unit names.
         texts = {amountField(dlg)->text(), labelText(dlg, "M1"), labelText(dlg, "M2"), labelText(dlg, "M3")};
         enabled = enabledBoxes(dlg);
         pressConvert(dlg);

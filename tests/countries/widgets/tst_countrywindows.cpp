@@ -3,8 +3,8 @@
 #include "countries/countries.h"
 #include "data/datafolder.h"
 #include "lists/collation.h"
-#include "lists/savedinput.h"
 #include "lists/widgets/listcontrol.h"
+#include "lists/widgets/listwindow.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
@@ -92,11 +92,17 @@ class TestCountryWindows : public QObject
 
     void choose(const char *item) { main->menuAction(QString::fromLatin1(item))->trigger(); }
 
-    // Whether the preview shows the picture now, given a few timer periods to react.
+    // Whether the preview shows the picture, once the events of the moment have run.
     bool showsSoon(QWidget *dlg, const QString &relativeName)
     {
+        QCoreApplication::processEvents();
+        return showsNow(dlg, relativeName);
+    }
+
+    // Whether the preview shows the picture already.
+    static bool showsNow(QWidget *dlg, const QString &relativeName)
+    {
         const QImage expected = fileImage(relativeName);
-        (void)QTest::qWaitFor([&] { return shown(dlg) == expected; }, 1000);
         return shown(dlg) == expected && pictureOf(dlg)->size() == expected.size();
     }
 
@@ -171,10 +177,11 @@ private slots:
         main->setLine(1, QStringLiteral("прежний ответ"));
         main->setLine(2, QStringLiteral("строка 2"));
 
-        QString name, caption, sortCaption, editText, focus, t1WhileOpen;
+        QString name, caption, sortCaption, editText, focus, t1WhileOpen, handed;
         QStringList entries;
         bool showsExpected = false;
-        int interval = 0;
+        bool showsAtOnce = false;
+        qsizetype timers = -1;
         whenModalOpens([&](QWidget *dlg) {
             name = dlg->objectName();
             caption = dlg->windowTitle();
@@ -185,10 +192,12 @@ private slots:
             if (QWidget *f = dlg->focusWidget())
                 focus = f->objectName();
             t1WhileOpen = main->inputText();
-            interval = dlg->findChild<QTimer *>(QStringLiteral("Timer1"))->interval();
-            QTest::qWait(350); // two timer periods: time enough for a wrong flag to appear
-            showsExpected =
-                showsSoon(dlg, picture.isEmpty() ? QString::fromUtf16(countries::kCountryPlaceholder) : picture);
+            handed = static_cast<lists::ListWindow *>(dlg)->savedInput();
+            const QString expected = picture.isEmpty() ? QString::fromUtf16(countries::kCountryPlaceholder) : picture;
+            // The flag follows the replayed text as it arrives, with nothing polling.
+            showsAtOnce = showsNow(dlg, expected);
+            timers = dlg->findChildren<QTimer *>().size();
+            showsExpected = showsSoon(dlg, expected);
             dlg->close();
         });
         choose("fk");
@@ -198,7 +207,8 @@ private slots:
         QCOMPARE(sortCaption, QStringLiteral("Сортировать по коду"));
         QCOMPARE(editText, input);
         QCOMPARE(focus, QStringLiteral("Combo1Edit"));
-        QCOMPARE(interval, 150);
+        QVERIFY(showsAtOnce);
+        QCOMPARE(timers, 0);
         QCOMPARE(entries, sorted(countries::shortListByName()));
         QCOMPARE(t1WhileOpen, input);
         QVERIFY(showsExpected);
@@ -206,7 +216,7 @@ private slots:
         QCOMPARE(main->inputText(), QString());
         QCOMPARE(main->line(1), QString());
         QCOMPARE(main->line(2), QStringLiteral("строка 2"));
-        QCOMPARE(lists::savedInput(lists::SavedInput::Flags), input);
+        QCOMPARE(handed, input);
         QVERIFY(caught->messages.isEmpty());
     }
 
@@ -244,8 +254,6 @@ private slots:
             auto run = [&](const QList<Step> &steps) {
                 for (const Step &s : steps) {
                     typeInto(dlg, s.text);
-                    // Two timer periods at least, so that a wrong change would have happened.
-                    QTest::qWait(350);
                     if (!showsSoon(dlg, s.picture))
                         failures << QString::fromLatin1(s.what);
                 }
@@ -292,13 +300,15 @@ private slots:
         main->setLine(1, QStringLiteral("прежний ответ"));
 
         QStringList visited; // window, its edit text, T1 and M1 while it is open
+        QStringList handed;  // the saved input each list was handed
         QStringList extendedEntries;
         QString extendedCaption;
         QImage flagInSecondShortList;
         QImage emblemShown;
         QStringList organisations;
         auto record = [&](QWidget *dlg) {
-            (void)QTest::qWaitFor([&] { return !listOf(dlg)->text().isEmpty(); }, 500);
+            QCoreApplication::processEvents(); // the replayed typing
+            handed << static_cast<lists::ListWindow *>(dlg)->savedInput();
             visited << dlg->objectName() + u'|' + listOf(dlg)->text() + u'|' + main->inputText() + u'|' + main->line(1);
         };
         whenModalOpens([&](QWidget *shortList) {
@@ -340,7 +350,8 @@ private slots:
         QCOMPARE(organisations, countries::organisationList());
         QCOMPARE(emblemShown, fileImage(QStringLiteral("\\FLAGI\\НАТО.JPG")));
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(lists::savedInput(lists::SavedInput::Flags), typed);
+        // Each country list replays the text typed before the first; the organisations take none.
+        QCOMPARE(handed, (QStringList{typed, typed, typed, QString()}));
         QCOMPARE(main->inputText(), QString());
     }
 
@@ -435,7 +446,6 @@ private slots:
                     focus = f->objectName();
                 placeholderFirst = showsSoon(orgs, QString::fromUtf16(countries::kOrganisationPlaceholder));
                 typeInto(orgs, text);
-                QTest::qWait(350);
                 showsExpected = showsSoon(
                     orgs, picture.isEmpty() ? QString::fromUtf16(countries::kOrganisationPlaceholder) : picture);
                 orgs->close();
@@ -472,11 +482,12 @@ private slots:
         QStringList messagesAfterRussia, messagesAfterCyprus;
         bool austriaShown = false, sortWorks = false;
         whenModalOpens([&](QWidget *dlg) {
-            typeInto(dlg, QStringLiteral("Россия - RU RUS"));
-            QTest::qWait(600); // several ticks on the same missing file
+            // Each file is looked for again every time its key is typed.
+            for (int again = 0; again < 3; ++again)
+                typeInto(dlg, QStringLiteral("Россия - RU RUS"));
             messagesAfterRussia = caught->messages;
-            typeInto(dlg, QStringLiteral("Кипр - CY CYP"));
-            QTest::qWait(600);
+            for (int again = 0; again < 3; ++again)
+                typeInto(dlg, QStringLiteral("Кипр - CY CYP"));
             messagesAfterCyprus = caught->messages;
             typeInto(dlg, QStringLiteral("Австрия - AT AUT"));
             austriaShown = showsSoon(dlg, flag(u"Австрия.JPG"));
@@ -499,7 +510,7 @@ private slots:
         caught->messages.clear();
         whenModalOpens([&](QWidget *dlg) {
             typeInto(dlg, QStringLiteral("Россия - RU RUS"));
-            QTest::qWait(400);
+            typeInto(dlg, QStringLiteral("Россия - RU RUS"));
             dlg->close();
         });
         choose("fk");

@@ -29,10 +29,13 @@ void TestFlagPictures::picture_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
-    for (const FlagRow &row : flagRows()) {
-        const QString name = QString::fromUtf16(row.picture);
+    QStringList flags; // each flag is the picture of two keys
+    for (const tarvel::lists::PreviewRow &row : flagPreviewRows())
+        flags << QString::fromUtf16(row.picture);
+    flags.removeDuplicates();
+    QCOMPARE(flags.size(), 75);
+    for (const QString &name : flags)
         QTest::newRow(qPrintable(name)) << name << QSize(170, 128);
-    }
     for (const tarvel::lists::PreviewRow &row : organisationPreviewRows()) {
         const QString name = QString::fromUtf16(row.picture);
         QTest::newRow(qPrintable(name)) << name << QSize();

@@ -3,8 +3,8 @@
 // program's main window, opening a window the way the user does and reading it.
 
 #include "directories/oblasts.h"
-#include "lists/savedinput.h"
 #include "lists/widgets/listcontrol.h"
+#include "lists/widgets/listwindow.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
@@ -54,6 +54,7 @@ struct Seen
     qsizetype currentRow = -1;
     QString focus;
     QString m1;
+    QString savedInput; // the main window's input the window was handed
 };
 
 ListControl *listOf(QWidget *w)
@@ -75,8 +76,11 @@ inline Seen look(QWidget *dlg)
         s.sortCaption = b->text();
     if (QWidget *f = QApplication::focusWidget())
         s.focus = f->objectName();
-    if (MainWindow *w = MainWindow::instance())
+    // The list's owner is the main window it answers to.
+    if (auto *w = qobject_cast<MainWindow *>(dlg->parentWidget()))
         s.m1 = w->line(1);
+    if (auto *list = qobject_cast<ListWindow *>(dlg))
+        s.savedInput = list->savedInput();
     return s;
 }
 

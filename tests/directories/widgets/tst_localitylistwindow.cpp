@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(main->line(2), QString());
         QCOMPARE(main->line(3), QString());
         QCOMPARE(main->inputText(), QString());
-        QCOMPARE(lists::savedInput(lists::SavedInput::Locality), input);
+        QCOMPARE(seen.savedInput, input);
     }
 
     void localityReplayLandsInList()

@@ -125,7 +125,7 @@ private slots:
         // Closing empties the input field and line 1.
         QCOMPARE(main->inputText(), QString());
         QCOMPARE(main->line(1), QString());
-        QCOMPARE(lists::savedInput(lists::SavedInput::Postal), input);
+        QCOMPARE(seen.savedInput, input);
     }
 
     void postalReplayLandsInList()

@@ -1,9 +1,12 @@
-// List windows built from their descriptions: preview timer, colour sample, windows
-// that replace one another, saved-input replay, what they do to the main window.
+// List windows built from their descriptions: the preview that follows the edit line,
+// colour sample, windows that replace one another, saved-input replay, what they do to
+// the main window.
+#include "charts/widgets/laundrywindow.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
 #include "shell/widgets/look.h"
 #include "testutil.h"
+#include "vehicles/widgets/paintlistwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,11 +55,8 @@ const ListDescription kSymbolWindow = {
     .height = 5085,
     .list = {120, 240, 7095, 2130},
     .source = {.stored = symbolEntries, .sorted = false},
-    .preview = {.rows = symbols,
-                .picture = {2640, 2640, 960, 960},
-                .secondPicture = {3600, 2640, 960, 960},
-                .whitePictures = true,
-                .text = {120, 3840, 7050, 975}},
+    // The laundry window adds the second picture and the explanation box.
+    .preview = {.rows = symbols, .picture = {2640, 2640, 960, 960}, .whitePictures = true},
 };
 
 const PreviewRow kColours[] = {
@@ -70,8 +70,6 @@ std::span<const PreviewRow> colours()
     return kColours;
 }
 
-const FixedLabel kLegend[] = {{u"Label3", u"M -  Металлик", {120, 4080, 5655, 255}, 9.75}};
-
 QStringList colourEntries()
 {
     return {"Абрикос-102: M", "Альпийский: золотой-205", "Черный-601"};
@@ -84,8 +82,8 @@ const ListDescription kColourWindow = {
     .height = 6045,
     .list = {120, 240, 5655, 3690},
     .source = {.stored = colourEntries},
-    .labels = kLegend,
-    .preview = {.rows = colours, .sample = {120, 4440, 5655, 615}},
+    // The paint window adds the legend and the colour sample.
+    .preview = {.rows = colours},
 };
 
 QStringList shortList()
@@ -101,8 +99,11 @@ QStringList longList()
     return {"Россия - RU RUS", "Австралия - AU AUS", "Австрия - AT AUT"};
 }
 
-const SwitchButton kToLong[] = {{u"Command2", u"Расширенный  список", {2760, 2280, 2415, 495}, u"long"}};
-const SwitchButton kToShort[] = {{u"Command2", u"Сокращенный список", {2760, 5040, 2415, 495}, u"short"}};
+std::unique_ptr<shell::Form> openShort(QWidget *owner, const QString &savedInput);
+std::unique_ptr<shell::Form> openLong(QWidget *owner, const QString &savedInput);
+
+const SwitchButton kToLong[] = {{u"Command2", u"Расширенный  список", {2760, 2280, 2415, 495}, openLong}};
+const SwitchButton kToShort[] = {{u"Command2", u"Сокращенный список", {2760, 5040, 2415, 495}, openShort}};
 
 const ListDescription kTwins[] = {
     {
@@ -115,7 +116,6 @@ const ListDescription kTwins[] = {
         .sortButton = {.place = {120, 2280, 2415, 495},
                        .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
         .switches = kToLong,
-        .replay = SavedInput::Flags,
         .mainWindow = {.emptyInputOnClose = true, .emptyLine1OnClose = true},
     },
     {
@@ -128,10 +128,19 @@ const ListDescription kTwins[] = {
         .sortButton = {.place = {120, 5040, 2415, 495},
                        .captions = {u"Сортировать по коду", u"Сортировать по названию"}},
         .switches = kToShort,
-        .replay = SavedInput::Flags,
         .mainWindow = {.emptyInputOnClose = true, .emptyLine1OnClose = true},
     },
 };
+
+std::unique_ptr<shell::Form> openShort(QWidget *owner, const QString &savedInput)
+{
+    return std::make_unique<ListWindow>(owner, kTwins[0], savedInput);
+}
+
+std::unique_ptr<shell::Form> openLong(QWidget *owner, const QString &savedInput)
+{
+    return std::make_unique<ListWindow>(owner, kTwins[1], savedInput);
+}
 
 void writePicture(const QString &dir, const QString &name, const QSize &size)
 {
@@ -173,14 +182,12 @@ private slots:
         writePicture(dir.path() + QStringLiteral("/IWS"), QStringLiteral("1.JPG"), QSize(25, 25));
         writePicture(dir.path() + QStringLiteral("/IWS"), QStringLiteral("eu.JPG"), QSize(33, 22));
         folder = std::make_unique<testing::DataFolderOverride>(dir.path());
-        std::vector<shell::WindowRow> rows = windowRows(kTwins);
-        shell::registerWindows(rows);
     }
 
     void previewMatchesWholeTextExactly()
     {
         testing::MessageCatcher messages;
-        ListWindow w(nullptr, kSymbolWindow);
+        charts::LaundryWindow w(nullptr, kSymbolWindow);
         QLabel *p1 = label(w, "Picture1");
         QLabel *p2 = label(w, "Picture2");
         QLabel *text = label(w, "Label1");
@@ -190,14 +197,12 @@ private slots:
         QCOMPARE(text->palette().color(QPalette::WindowText), QColor(0, 0, 128));
 
         choose(w, QStringLiteral("Нельзя отжимать"));
-        w.previewTick();
         QCOMPARE(p1->size(), QSize(40, 30)); // each box takes its picture's size
         QCOMPARE(p2->size(), QSize(20, 30));
         QCOMPARE(text->text(), QString());
 
         // Another entry without a second picture empties Picture2 and shows its text.
         choose(w, QStringLiteral("Стирка изделий с кипячением"));
-        w.previewTick();
         QCOMPARE(p1->size(), QSize(25, 25));
         QVERIFY(blank(p2));
         QCOMPARE(text->text(), QStringLiteral("Изделия из хлопка и льна"));
@@ -206,39 +211,35 @@ private slots:
         for (const QString &miss : {QStringLiteral("стирка изделий с кипячением"), QStringLiteral("Европейский союз"),
                                     QStringLiteral("Стирка"), QString()}) {
             choose(w, miss);
-            w.previewTick();
             QCOMPARE(p1->size(), QSize(25, 25));
             QCOMPARE(text->text(), QStringLiteral("Изделия из хлопка и льна"));
         }
 
         // With its trailing blank the key matches, and the first of two equal keys wins.
         choose(w, QStringLiteral("Европейский союз "));
-        w.previewTick();
         QCOMPARE(p1->size(), QSize(33, 22));
         QCOMPARE(text->text(), QStringLiteral(" "));
         QVERIFY(messages.messages.isEmpty());
     }
 
-    void previewTimerRunsWhileOpen()
+    // In the running window the preview follows the text at once, with no timer polling.
+    void previewFollowsTheTextWhileOpen()
     {
         testing::MessageCatcher messages;
         QSize seen;
-        int interval = 0;
-        bool activeInside = false;
-        QPointer<QTimer> timer;
+        bool secondShown = false;
+        qsizetype timers = -1;
         testing::whenModalOpens([&](QWidget *dlg) {
             auto *w = static_cast<ListWindow *>(dlg);
-            timer = w->previewTimer();
-            interval = timer->interval();
-            activeInside = timer->isActive();
+            timers = dlg->findChildren<QTimer *>().size();
             choose(*w, QStringLiteral("Нельзя отжимать"));
-            QTRY_VERIFY(!blank(label(*w, "Picture2"))); // the timer, not a direct tick
+            secondShown = !blank(label(*w, "Picture2"));
             seen = label(*w, "Picture1")->size();
             dlg->close();
         });
-        openModal(std::make_unique<ListWindow>(nullptr, kSymbolWindow));
-        QCOMPARE(interval, 150);
-        QVERIFY(activeInside);
+        openModal(std::make_unique<charts::LaundryWindow>(nullptr, kSymbolWindow));
+        QCOMPARE(timers, 0);
+        QVERIFY(secondShown);
         QCOMPARE(seen, QSize(40, 30));
     }
 
@@ -246,10 +247,12 @@ private slots:
     {
         testing::MessageCatcher messages;
         for (int opening = 1; opening <= 2; ++opening) {
-            ListWindow w(nullptr, kSymbolWindow);
-            choose(w, QStringLiteral("Пропавший"));
-            for (int tick = 0; tick < 5; ++tick)
-                w.previewTick();
+            charts::LaundryWindow w(nullptr, kSymbolWindow);
+            // The missing picture is looked for again every time its entry comes back.
+            for (int again = 0; again < 5; ++again) {
+                choose(w, QStringLiteral("Нельзя отжимать"));
+                choose(w, QStringLiteral("Пропавший"));
+            }
             QVERIFY(blank(label(w, "Picture1")));
             QCOMPARE(messages.messages.size(), opening);
             QVERIFY2(messages.messages.last().contains(QStringLiteral("нет.JPG")),
@@ -259,7 +262,7 @@ private slots:
 
     void colourSampleShowsNaOnlyForPureBlack()
     {
-        ListWindow w(nullptr, kColourWindow);
+        vehicles::PaintListWindow w(nullptr, kColourWindow);
         QLabel *sample = label(w, "Label1");
         QVERIFY(sample);
         QCOMPARE(sample->palette().color(QPalette::Window), QColor(255, 255, 255));
@@ -269,27 +272,22 @@ private slots:
         QCOMPARE(label(w, "Label3")->text(), QStringLiteral("M -  Металлик"));
 
         choose(w, QStringLiteral("нет такого"));
-        w.previewTick();
         QCOMPARE(sample->palette().color(QPalette::Window), QColor(255, 255, 255));
         QCOMPARE(sample->text(), QString());
 
         choose(w, QStringLiteral("Альпийский: золотой-205"));
-        w.previewTick();
         QCOMPARE(sample->palette().color(QPalette::Window), QColor(0, 0, 0));
         QCOMPARE(sample->text(), QStringLiteral("N/A"));
 
         // No key: the black sample and its "N/A" stay.
         choose(w, QStringLiteral("Альпийский"));
-        w.previewTick();
         QCOMPARE(sample->text(), QStringLiteral("N/A"));
 
         choose(w, QStringLiteral("Черный-601"));
-        w.previewTick();
         QCOMPARE(sample->palette().color(QPalette::Window), QColor(4, 0, 1));
         QCOMPARE(sample->text(), QString());
 
         choose(w, QStringLiteral("Абрикос-102: M"));
-        w.previewTick();
         QCOMPARE(sample->palette().color(QPalette::Window), QColor(204, 102, 51));
     }
 
@@ -300,6 +298,7 @@ private slots:
         main.setLine(1, QStringLiteral("прежний ответ"));
         QStringList names;
         QStringList edits;
+        QStringList handed;
         QStringList sortCaptions;
         QString inputWhileLong;
         QPointer<QWidget> first;
@@ -308,6 +307,7 @@ private slots:
             first = dlg;
             names << dlg->objectName();
             edits << dlg->findChild<ListControl *>(QStringLiteral("Combo1"))->text();
+            handed << static_cast<ListWindow *>(dlg)->savedInput();
             auto *sort = dlg->findChild<QPushButton *>(QStringLiteral("Command1"));
             sort->click();
             sortCaptions << sort->text();
@@ -315,21 +315,19 @@ private slots:
                 QCoreApplication::processEvents();
                 names << next->objectName() << (first ? QStringLiteral("first open") : QStringLiteral("first gone"));
                 edits << next->findChild<ListControl *>(QStringLiteral("Combo1"))->text();
+                handed << static_cast<ListWindow *>(next)->savedInput();
                 sortCaptions << next->findChild<QPushButton *>(QStringLiteral("Command1"))->text();
                 inputWhileLong = main.inputText();
                 next->close();
             });
             dlg->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         });
-        shell::Answer a;
-        a.window = QStringLiteral("short");
-        a.windowInput = main.inputText();
-        main.carryOut(a);
+        main.carryOut(shell::openWindow(shell::opener<ListWindow>(kTwins[0], main.inputText())));
 
         QCOMPARE(names, (QStringList{"short", "long", "first gone"}));
         // Both windows replay the same saved input.
         QCOMPARE(edits, (QStringList{"Росс", "Росс"}));
-        QCOMPARE(savedInput(SavedInput::Flags), QStringLiteral("Росс"));
+        QCOMPARE(handed, (QStringList{"Росс", "Росс"}));
         // The replaced window's closing emptied the input field and line 1.
         QCOMPARE(inputWhileLong, QString());
         QCOMPARE(main.line(1), QString());

@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace tarvel;
 
@@ -65,13 +64,7 @@ private slots:
             };
             qsizetype onOpening = -1;
             qsizetype onSorting = -1;
-            QTimer poll;
-            poll.setInterval(5);
-            connect(&poll, &QTimer::timeout, [&] {
-                QWidget *modal = QApplication::activeModalWidget();
-                if (!modal || !modal->isVisible())
-                    return;
-                poll.stop();
+            QPointer<testing::ModalWatch> watch = new testing::ModalWatch([&](QWidget *modal) {
                 onOpening = fileProblems();
                 if (auto *list = qobject_cast<lists::ReferenceListWindow *>(modal); list && list->sortButton()) {
                     messages.messages.clear();
@@ -81,12 +74,12 @@ private slots:
                 }
                 modal->close();
             });
-            poll.start();
             if (auto *b = qobject_cast<QAbstractButton *>(command))
                 b->click();
             else
                 static_cast<QAction *>(command)->trigger();
-            poll.stop();
+            if (watch)
+                watch->cancel(); // the command opened no window
             const QString name = command->objectName();
             if (onOpening < 0)
                 onOpening = fileProblems(); // a lookup on the input field

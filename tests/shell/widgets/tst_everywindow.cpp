@@ -71,7 +71,6 @@ void EveryWindowTest::initTestCase()
             a->click();
             if (b != a)
                 b->click();
-            QTest::qWait(70); // a window refreshing on a timer has caught up
             addNew(fitProblems, textFitProblems(window));
             addNew(greyProblems, greyedOutProblems(window));
             if (i == 4)
@@ -80,7 +79,6 @@ void EveryWindowTest::initTestCase()
                 b->click();
             if (a->isChecked())
                 a->click();
-            QTest::qWait(70);
         }
 
         // Esc closes every window but the main one, whichever control has the focus.
@@ -96,9 +94,9 @@ void EveryWindowTest::initTestCase()
 void EveryWindowTest::everyWindowIsReached()
 {
     qInfo().noquote() << "windows checked:" << windows.join(u' ');
-    // Every window the program's table can build, whoever adds it.
+    // Every window the program can open on its own, whoever adds it.
     QStringList expected{QStringLiteral("Форма1")};
-    for (const WindowRow &row : programCommands().windows)
+    for (const WindowRow &row : programWindows())
         expected << row.name;
     QVERIFY(expected.size() > 1);
     for (const QString &name : expected)

@@ -13,9 +13,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <type_traits>
+#include <utility>
 
 using namespace tarvel;
 using namespace tarvel::shell;
@@ -274,17 +278,62 @@ private slots:
         QCOMPARE(items.size(), 12 + 9 + 2);
         const QStringList &connected = w.connectedItems();
         // Every row names an item the window has.
-        QCOMPARE(qsizetype(programCommands().commands.size()), connected.size());
+        QCOMPARE(qsizetype(programCommands().size()), connected.size());
         for (const QString &item : items) {
             QVERIFY2(connected.count(item) == 1,
                      qPrintable(QStringLiteral("%1 is connected %2 times").arg(item).arg(connected.count(item))));
         }
         // Window names are unique.
         QStringList windows;
-        for (const shell::WindowRow &row : programCommands().windows) {
+        for (const shell::WindowRow &row : programWindows()) {
             QVERIFY2(!windows.contains(row.name), qPrintable(row.name));
+            QVERIFY2(row.open, qPrintable(row.name));
             windows << row.name;
         }
+    }
+
+    // Every row has a handler and a place of its own; a row without a place does not
+    // compile, since a place cannot be made from nothing.
+    void everyRowHasItsOwnPlace()
+    {
+        static_assert(!std::is_default_constructible_v<shell::Place>);
+        QSet<std::pair<int, int>> buttons;
+        QSet<std::pair<int, int>> items;
+        for (const shell::CommandRow &row : programCommands()) {
+            const QString name = QString::fromUtf16(row.name);
+            QVERIFY2(row.handler, qPrintable(name));
+            QVERIFY2(row.caption && *row.caption, qPrintable(name));
+            if (const shell::ButtonAt *b = row.place.button()) {
+                QVERIFY2(!buttons.contains({b->left, b->top}), qPrintable(name));
+                buttons.insert({b->left, b->top});
+            } else {
+                const shell::MenuItemAt *m = row.place.menuItem();
+                QVERIFY(m);
+                QVERIFY2(!items.contains({int(m->menu), m->position}), qPrintable(name));
+                items.insert({int(m->menu), m->position});
+            }
+        }
+        QCOMPARE(buttons.size(), 12);
+        QCOMPARE(items.size(), 9 + 2);
+    }
+
+    // A window hands its answer to the main window that opened it, not to another one.
+    void windowAnswersGoToItsOpener()
+    {
+        testing::ProgramWindow other;
+        testing::ProgramWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        other.setLine(1, QStringLiteral("другое окно"));
+        w.setInputText(QStringLiteral("48"));
+        testing::whenModalOpens([](QWidget *dlg) {
+            QCOMPARE(dlg->objectName(), QStringLiteral("Form2"));
+            dlg->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        w.button(QStringLiteral("Command3"))->click();
+        QCOMPARE(w.line(1), QStringLiteral("Европа 48"));
+        QCOMPARE(other.line(1), QStringLiteral("другое окно"));
+        QCOMPARE(other.line(2), QString());
     }
 
     void answersAreCarriedOutInOrder()
@@ -328,7 +377,6 @@ private slots:
         w.clearLines();
         for (int n = 1; n <= 3; ++n)
             QVERIFY(w.line(n).isEmpty());
-        QCOMPARE(MainWindow::instance(), &w);
         // A line number outside 1..3 reads nothing and writes nowhere, in every build.
         for (int n : {0, 4, -1}) {
             w.setLine(n, QStringLiteral("x"));

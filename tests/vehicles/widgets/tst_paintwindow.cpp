@@ -1,7 +1,9 @@
 // The VAZ paint list `spisokavto` through its widgets: the main window's button Command2,
-// the list read from vazcolor.tdb, the swap sort and the 150 ms colour sample.
+// the list read from vazcolor.tdb, the swap sort and the colour sample that follows the
+// list's text.
 
 #include "data/tdbreader.h"
+#include "dataitems.h"
 #include "lists/collation.h"
 #include "lists/swaprules.h"
 #include "lists/widgets/listcontrol.h"
@@ -48,7 +50,7 @@ QStringList shippedItems()
     QFile f(kData + QStringLiteral("/vazcolor.tdb"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return data::splitItems(f.readAll());
+    return testing::splitItems(f.readAll());
 }
 
 QStringList sorted(QStringList entries)
@@ -76,8 +78,8 @@ class TestPaintWindow : public QObject
         QTest::mouseClick(main->button(QStringLiteral("Command2")), Qt::LeftButton);
     }
 
-    // Puts the text into the list's edit line, as choosing or typing does, and lets one
-    // preview tick look at it.
+    // Puts the text into the list's edit line, as choosing or typing does; the sample
+    // follows at once.
     static void show(QWidget *dlg, const QString &text)
     {
         lists::ListControl *l = listOf(dlg);
@@ -91,7 +93,6 @@ class TestPaintWindow : public QObject
             testing::typeText(l->editLine(), text);
         }
         QCOMPARE(l->text(), text);
-        qobject_cast<lists::ListWindow *>(dlg)->previewTick();
     }
 
 private slots:
@@ -114,7 +115,7 @@ private slots:
     }
 
     // Opening: the lines emptied, the file's entries in name order, the legend, a white
-    // empty sample, the timer running; places in twips.
+    // empty sample, no timer polling the list; places in twips.
     void opening()
     {
         main->setInputText(QStringLiteral("102"));
@@ -131,8 +132,7 @@ private slots:
         QString sampleText;
         QFont sampleFont;
         QColor sampleTextColour;
-        bool timerActive = false;
-        int interval = 0;
+        qsizetype timers = -1;
         QStringList lines;
         QMap<QString, QRect> places;
         QMap<QString, QRect> expected;
@@ -151,9 +151,7 @@ private slots:
             sampleText = s->text();
             sampleFont = s->font();
             sampleTextColour = s->palette().color(QPalette::WindowText);
-            QTimer *t = dlg->findChild<QTimer *>(QStringLiteral("Timer1"));
-            timerActive = t && t->isActive();
-            interval = t ? t->interval() : 0;
+            timers = dlg->findChildren<QTimer *>().size();
             lines = {main->line(1), main->line(2), main->line(3), main->inputText()};
             const auto place = [&](const char *name, int l, int top, int w, int h) {
                 places[name] = dlg->findChild<QWidget *>(QString::fromLatin1(name))->geometry();
@@ -178,8 +176,7 @@ private slots:
         QCOMPARE(sampleFont.pointSizeF(), 24.0);
         QVERIFY(sampleFont.bold());
         QCOMPARE(sampleTextColour, colors::yellow);
-        QVERIFY(timerActive);
-        QCOMPARE(interval, 150);
+        QCOMPARE(timers, 0);
         // The button emptied all three lines, and the input is left as typed.
         QCOMPARE(lines, (QStringList{"", "", "", "102"}));
         QCOMPARE(places, expected);
@@ -188,7 +185,7 @@ private slots:
 
     void sample_data()
     {
-        QTest::addColumn<QStringList>("texts"); // shown one after another, a tick each
+        QTest::addColumn<QStringList>("texts"); // shown one after another
         QTest::addColumn<QColor>("colour");     // the sample after the last
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("sortFirst");
@@ -216,7 +213,7 @@ private slots:
         QTest::newRow("nothing matched yet") << QStringList{"Абрикос"} << QColor(255, 255, 255) << "" << false;
     }
 
-    // The sample follows the list's text through the real window, tick by tick.
+    // The sample follows the list's text through the real window, text by text.
     void sample()
     {
         QFETCH(QStringList, texts);
@@ -235,8 +232,8 @@ private slots:
         QTEST(caption, "caption");
     }
 
-    // The running timer does the same without being called.
-    void timerTicks()
+    // A text the program puts into the edit line is followed the same way.
+    void textSetByTheProgram()
     {
         QColor colour;
         QString caption;
@@ -263,7 +260,6 @@ private slots:
             QTest::mouseClick(sort, Qt::LeftButton);
             byCode = listOf(dlg)->entries();
             codeCaption = sort->text();
-            qobject_cast<lists::ListWindow *>(dlg)->previewTick();
             sampleAfterSort = colourOf(sampleOf(dlg));
             QTest::mouseClick(sort, Qt::LeftButton);
             twice = listOf(dlg)->entries();

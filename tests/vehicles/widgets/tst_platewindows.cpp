@@ -3,10 +3,12 @@
 
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
+#include "program.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 #include "vehicles/platecodes.h"
+#include "vehicles/widgets/platelistwindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,6 +43,7 @@ QStringList sorted(QStringList entries)
 // What the code list showed.
 struct Seen
 {
+    int group = 0; // the plate group the list was opened for
     bool chooserVisible = true;
     QString caption;
     QStringList entries;
@@ -54,6 +57,8 @@ struct Seen
 Seen look(QWidget *dlg)
 {
     Seen s;
+    if (auto *plates = qobject_cast<vehicles::PlateListWindow *>(dlg))
+        s.group = plates->plateGroup().number;
     s.caption = dlg->windowTitle();
     s.entries = listOf(dlg)->entries();
     s.sortCaption = dlg->findChild<QPushButton *>(QStringLiteral("Command1"))->text();
@@ -244,7 +249,7 @@ private slots:
             },
             &chooserVisible);
         QVERIFY(!chooserVisible);
-        QCOMPARE(vehicles::currentPlateGroup(), group);
+        QCOMPARE(atOpening.group, group);
         QCOMPARE(atOpening.caption, caption);
         QCOMPARE(atOpening.entries, sorted(vehicles::plateEntries(group, 0)));
         QCOMPARE(atOpening.entries.first(), firstByCode);
@@ -351,6 +356,23 @@ private slots:
         QVERIFY(pictureOnTop);
         QCOMPARE(focus, QStringLiteral("Combo1Edit"));
         QCOMPARE(afterTab, QStringLiteral("Command1"));
+    }
+
+    // Opened on its own, as the check of every window opens it, the list shows the first group.
+    void listOnItsOwn()
+    {
+        Seen seen;
+        whenModalOpens([&](QWidget *dlg) {
+            seen = look(dlg);
+            dlg->close();
+        });
+        for (const shell::WindowRow &row : programWindows())
+            if (row.name == u"Form19")
+                row.open(main.get(), [this](const shell::Answer &a) { main->carryOut(a); });
+        QCOMPARE(seen.group, 1);
+        QCOMPARE(seen.caption, QStringLiteral("Коды регионов Российской Федерации"));
+        QCOMPARE(seen.entries.first(), QStringLiteral("01-Республика Адыгея"));
+        QVERIFY(!seen.pixmapSize.isEmpty());
     }
 
     // Every opening starts in code order, whatever the last one ended in.

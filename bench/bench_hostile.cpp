@@ -28,11 +28,11 @@ struct Hostile
 };
 
 const Hostile kCases[] = {
-    {"100 MB of line ends", [] { return QByteArray(100 * 1000 * 1000 / 2, '\n').replace("\n", "\r\n"); }},
-    {"20 MB of commas", [] { return QByteArray(20 * 1000 * 1000, ','); }},
+    {"100 MB of line ends", [] { return QByteArray(qsizetype(100) * 1000 * 1000 / 2, '\n').replace("\n", "\r\n"); }},
+    {"20 MB of commas", [] { return QByteArray(qsizetype(20) * 1000 * 1000, ','); }},
     {"three 10 MB lines",
      [] {
-         const QByteArray line = QByteArray(10 * 1000 * 1000, '\xE0') + "-123456\r\n";
+         const QByteArray line = QByteArray(qsizetype(10) * 1000 * 1000, '\xE0') + "-123456\r\n";
          return line + line + line;
      }},
     {"one 100 MB line", [] { return QByteArray(100 * 1000 * 1000 - 7, '\xE0') + "-123456"; }},
@@ -91,7 +91,7 @@ void BM_HostileListFill(benchmark::State &state)
     const double before = statusMegabytes("VmRSS:");
     resetPeak();
     qsizetype listed = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QStringList entries;
         const tarvel::data::ScanResult r = tarvel::data::scanRawItems(name, [&](QByteArrayView item) {
             entries.append(
@@ -120,7 +120,7 @@ void BM_HostileSearch(benchmark::State &state)
     const double before = statusMegabytes("VmRSS:");
     resetPeak();
     qsizetype shown = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const tarvel::directories::PostalSearch found = tarvel::directories::searchPostalCode(QStringLiteral("123456"));
         const tarvel::shell::Answer lines = tarvel::directories::postalResultLines(found.match);
         shown = lines.line(1).size() + lines.line(2).size() + lines.line(3).size();

@@ -1,5 +1,8 @@
-// Filling a reference list from a data file: the scan, the sort, and the whole way
-// from file to a shown, sorted list.
+// Filling a reference list from a data file: reading its items, sorting them, both, and
+// the whole way from file to a shown, sorted list; beside them `LC_ALL=C sort` over the
+// same file. Sizes run up to the most items the reader takes from one file
+// (maxDataFileItems, 200,000): a larger file is cut there, so a larger size would
+// measure the same work under a bigger name.
 #include "data/datafolder.h"
 #include "data/tdbreader.h"
 #include "lists/collation.h"
@@ -62,21 +65,50 @@ QStringList readAll(const QString &name)
     return items;
 }
 
-void BM_Scan(benchmark::State &state)
+// False, and the benchmark marked as failed, when the reader did not hand over every item.
+bool readWhole(benchmark::State &state, const QStringList &items)
+{
+    if (items.size() == state.range(0))
+        return true;
+    state.SkipWithError("the reader handed over fewer items than the file holds");
+    return false;
+}
+
+// Reading the file and decoding each item from Windows-1251.
+void BM_ReadItems(benchmark::State &state)
 {
     const QString name = folderWithItems(int(state.range(0)));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QStringList items = readAll(name);
+        if (!readWhole(state, items))
+            break;
         benchmark::DoNotOptimize(items.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_Sort(benchmark::State &state)
+// Sorting the decoded items the way a list window orders them (collation keys).
+void BM_SortItems(benchmark::State &state)
 {
     const QStringList items = readAll(folderWithItems(int(state.range(0))));
-    for (auto _ : state) {
+    if (!readWhole(state, items))
+        return;
+    for ([[maybe_unused]] auto _ : state) {
         tarvel::lists::SortedEntries sorted = tarvel::lists::sortedEntries(items);
+        benchmark::DoNotOptimize(sorted.texts.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// Both: what `sort` below does, file in, sorted lines out.
+void BM_ReadAndSortItems(benchmark::State &state)
+{
+    const QString name = folderWithItems(int(state.range(0)));
+    for ([[maybe_unused]] auto _ : state) {
+        QStringList items = readAll(name);
+        if (!readWhole(state, items))
+            break;
+        tarvel::lists::SortedEntries sorted = tarvel::lists::sortedEntries(std::move(items));
         benchmark::DoNotOptimize(sorted.texts.size());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -89,9 +121,12 @@ void BM_FileToShownList(benchmark::State &state)
     tarvel::lists::ListControl list;
     list.resize(530, 290);
     list.show();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         list.clear();
-        list.setEntries(readAll(name));
+        QStringList items = readAll(name);
+        if (!readWhole(state, items))
+            break;
+        list.setEntries(std::move(items));
         list.listView()->viewport()->repaint();
         QApplication::processEvents();
     }
@@ -100,9 +135,10 @@ void BM_FileToShownList(benchmark::State &state)
 
 } // namespace
 
-// `LC_ALL=C sort` over the same generated file, its output thrown away: it orders bytes,
-// the floor for any sort of these lines. (A collating locale is far slower on these
-// Windows-1251 bytes, minutes for a million lines, so it is not run here.)
+// `LC_ALL=C sort` over the same generated file, its output thrown away, started without a
+// shell: it reads the file and orders the lines by their bytes, the floor for any sort of
+// them; compare BM_ReadAndSortItems. (A collating locale is far slower on these
+// Windows-1251 bytes, so it is not run here.)
 void runSort(benchmark::State &state, const char *locale)
 {
     const QString name = folderWithItems(int(state.range(0)));
@@ -113,7 +149,7 @@ void runSort(benchmark::State &state, const char *locale)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         pid_t pid = 0;
         int status = 0;
         if (posix_spawnp(&pid, "sort", &actions, nullptr, argv, env) != 0 || waitpid(pid, &status, 0) < 0
@@ -126,12 +162,15 @@ void runSort(benchmark::State &state, const char *locale)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_SortCommandBytes(benchmark::State &state)
+void BM_SortCommandLcAllC(benchmark::State &state)
 {
     runSort(state, "C");
 }
 
-BENCHMARK(BM_Scan)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sort)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FileToShownList)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortCommandBytes)->Arg(1000000)->Unit(benchmark::kMillisecond);
+constexpr int kMostItems = int(tarvel::data::maxDataFileItems);
+
+BENCHMARK(BM_ReadItems)->Arg(10000)->Arg(100000)->Arg(kMostItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortItems)->Arg(10000)->Arg(100000)->Arg(kMostItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndSortItems)->Arg(10000)->Arg(100000)->Arg(kMostItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortCommandLcAllC)->Arg(10000)->Arg(100000)->Arg(kMostItems)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FileToShownList)->Arg(10000)->Arg(100000)->Arg(kMostItems)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,11 @@
 // here side by side with `grep -c` looking for the same code in the same file, and the
 // postal list window is timed from opening to a shown, sorted list. Argument 0 stands
 // for the shipped file, as the build put it beside the executables; any other number
-// for a generated file of that many items.
+// for a generated file of that many items, at most maxDataFileItems (200,000), the most
+// the reader takes from one file: of a larger one the search would read only that many.
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "data/tdbreader.h"
 #include "directories/postal.h"
 #include "lists/widgets/listcontrol.h"
 #include "program.h"
@@ -73,6 +75,8 @@ QString folderFor(const benchmark::State &state)
     return state.range(0) == 0 ? QCoreApplication::applicationDirPath() : folderWithItems(int(state.range(0)));
 }
 
+constexpr int kMostItems = int(data::maxDataFileItems);
+
 // In the shipped file: Симферополь, a code near the end of the file in name order.
 QString codeFor(const benchmark::State &state)
 {
@@ -89,7 +93,7 @@ void BM_PostalSearch(benchmark::State &state)
 {
     data::setFolder(folderFor(state));
     const QString code = codeFor(state);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const directories::PostalSearch found = directories::searchPostalCode(code);
         if (!found.match)
             state.SkipWithError("the wanted code was not found");
@@ -97,7 +101,7 @@ void BM_PostalSearch(benchmark::State &state)
     }
     data::setFolder(QString());
 }
-BENCHMARK(BM_PostalSearch)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostalSearch)->Arg(0)->Arg(100000)->Arg(kMostItems)->Unit(benchmark::kMillisecond);
 
 // `grep -c -F <code> index.tdb`, started without a shell, its count thrown away.
 void BM_GrepCount(benchmark::State &state)
@@ -113,7 +117,7 @@ void BM_GrepCount(benchmark::State &state)
                     const_cast<char *>(code.constData()),
                     const_cast<char *>(file.constData()),
                     nullptr};
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         pid_t pid = 0;
         int status = 0;
         if (posix_spawnp(&pid, "grep", &actions, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) < 0
@@ -124,7 +128,7 @@ void BM_GrepCount(benchmark::State &state)
     }
     posix_spawn_file_actions_destroy(&actions);
 }
-BENCHMARK(BM_GrepCount)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GrepCount)->Arg(0)->Arg(100000)->Arg(kMostItems)->Unit(benchmark::kMillisecond);
 
 // The same search the long way, walking every item as scanRawItems hands it over: what
 // the search costs without its shortcut over separators.
@@ -132,7 +136,7 @@ void BM_PostalSearchItemWalk(benchmark::State &state)
 {
     data::setFolder(folderFor(state));
     const QByteArray typed = data::toCp1251(codeFor(state));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QByteArray last;
         data::scanRawItems(directories::postalFileName(), [&](QByteArrayView item) {
             if (directories::endsInPostalCode(item, typed))
@@ -144,7 +148,7 @@ void BM_PostalSearchItemWalk(benchmark::State &state)
     }
     data::setFolder(QString());
 }
-BENCHMARK(BM_PostalSearchItemWalk)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PostalSearchItemWalk)->Arg(0)->Arg(100000)->Arg(kMostItems)->Unit(benchmark::kMillisecond);
 
 // Command10 with an empty input field, from the press to the list window shown with every
 // entry sorted; the window is closed as soon as it is up.
@@ -155,7 +159,7 @@ void BM_OpenPostalList(benchmark::State &state)
     data::setFolder(folder);
     shell::MainWindow main(programCommands());
     main.show();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QElapsedTimer clock;
         qint64 shownAfter = -1;
         qsizetype listed = 0;

@@ -84,7 +84,7 @@ void BM_StartupToFirstPaint(benchmark::State &state)
     const int runs = int(state.range(0));
     std::vector<qint64> program;
     std::vector<qint64> bare;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         program.clear();
         bare.clear();
         for (int i = 0; i < runs; ++i) {

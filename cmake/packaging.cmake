@@ -165,7 +165,7 @@ endif()
 install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvel.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 RENAME tarvel.1.gz)
 
-# cpack -G DEB: the library dependencies come from dpkg-shlibdeps.
+# cpack -G DEB: the library dependencies come from dpkg-shlibdeps, run by debdepends.cmake.
 tarvel_debian_field(Package package_name)
 tarvel_debian_field(Section package_section)
 tarvel_debian_field(Priority package_priority)
@@ -189,7 +189,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${package_summary}")
 set(CPACK_PACKAGE_DESCRIPTION "${package_description}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debdepends.cmake)
 set(CPACK_DEBIAN_PACKAGE_SECTION ${package_section})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY ${package_priority})
 # The help is a compiled HTML help file; the program hands it to the desktop's viewer.

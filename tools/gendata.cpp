@@ -437,9 +437,15 @@ QString writableName(const QString &name)
     }
     if (open) // an unpaired quote: no closing mark to match it
         s.replace(u'«', u'"').remove(u'"');
-    s.replace(QRegularExpression(QStringLiteral("«\\s+")), QStringLiteral("«"));
-    s.replace(QRegularExpression(QStringLiteral("\\s+»")), QStringLiteral("»"));
+    static const QRegularExpression blanksAfterOpening(QStringLiteral("«\\s+"));
+    static const QRegularExpression blanksBeforeClosing(QStringLiteral("\\s+»"));
+    s.replace(blanksAfterOpening, QStringLiteral("«"));
+    s.replace(blanksBeforeClosing, QStringLiteral("»"));
     s = s.simplified();
+    bool wholeEncodable = true;
+    tarvel::data::toCp1251(s, &wholeEncodable);
+    if (wholeEncodable)
+        return s;
 
     QString out;
     for (QChar c : std::as_const(s)) {
@@ -480,20 +486,23 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
         complain(path, 0, QStringLiteral("cannot open"));
         return std::nullopt;
     }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    // Views into the text: the extract has some 50,000 lines of six fields.
+    const QString text = QString::fromUtf8(file.readAll());
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
     QList<PostOffice> offices;
+    offices.reserve(lines.size());
     QHash<QString, int> lineOfCode;
     QString region;
     bool ok = true;
-    for (int i = 0; i < lines.size(); ++i) {
-        const int lineNo = i + 1;
-        QString line = lines[i];
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int lineNo = int(i) + 1;
+        QStringView line = lines[i];
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (line.trimmed().isEmpty() || line.startsWith(u'#'))
             continue;
         if (line.startsWith(u'[')) {
-            region = line.endsWith(u']') ? line.mid(1, line.size() - 2).trimmed() : QString();
+            region = line.endsWith(u']') ? line.mid(1, line.size() - 2).trimmed().toString() : QString();
             if (region.isEmpty()) {
                 complain(path, lineNo, QStringLiteral("a region line reads [Region]"));
                 ok = false;
@@ -501,22 +510,23 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
             continue;
         }
         // code, type, district, locality, locality within it, office name
-        const QStringList f = line.split(u'\t');
+        const QList<QStringView> f = line.split(u'\t');
+        const QString code = f[0].toString();
         QString fault;
         if (region.isEmpty())
             fault = QStringLiteral("an office before any region line");
         else if (f.size() != 6)
             fault = QStringLiteral("an office line has six tab-separated fields");
-        else if (f[0].size() != 6 || !allDigits(f[0]))
+        else if (code.size() != 6 || !allDigits(code))
             fault = QStringLiteral("the code must be 6 digits");
-        else if (lineOfCode.contains(f[0]))
-            fault = QStringLiteral("code %1 is already on line %2").arg(f[0]).arg(lineOfCode.value(f[0]));
+        else if (lineOfCode.contains(code))
+            fault = QStringLiteral("code %1 is already on line %2").arg(code).arg(lineOfCode.value(code));
         if (!fault.isEmpty()) {
             complain(path, lineNo, fault);
             ok = false;
             continue;
         }
-        const OfficeListing listing = placeOfOffice(region, f[3], f[4], f[5]);
+        const OfficeListing listing = placeOfOffice(region, f[3].toString(), f[4].toString(), f[5].toString());
         const QString &raw = listing.place;
         const QString name = writableName(everydaySpelling(raw));
         if (name.isEmpty()) {
@@ -525,8 +535,8 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
             ok = false;
             continue;
         }
-        lineOfCode.insert(f[0], lineNo);
-        offices.append(PostOffice{f[0], name, f[2], region, listing.townOffice});
+        lineOfCode.insert(code, lineNo);
+        offices.append(PostOffice{code, name, f[2].toString(), region, listing.townOffice});
     }
     if (!ok)
         return std::nullopt;
@@ -704,7 +714,7 @@ std::optional<QByteArray> buildList(const QString &sourceDir, const ListTarget &
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.size() > 2 || args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
         std::fprintf(stderr, "usage: tarvel-gendata [SOURCE_DIR [OUTPUT_DIR]]\n");
         return 2;

@@ -62,7 +62,7 @@ struct Office
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.size() > 2 || args.first().startsWith(u'-')) {
         std::fprintf(stderr, "usage: tarvel-postextract PINDX_GIT_DIR [OUTPUT]\n");
         return 2;

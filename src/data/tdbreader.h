@@ -25,7 +25,7 @@ namespace tarvel::data {
 // hundred kilobytes; a whole national postal directory would be a few megabytes, some
 // 50,000 items of under 100 characters. The limits stay far above that and keep a list
 // window's fill and sort within about a second and well under 200 MB.
-inline constexpr qsizetype maxDataFileBytes = 16 * 1024 * 1024;
+inline constexpr qsizetype maxDataFileBytes = qsizetype(16) * 1024 * 1024;
 inline constexpr qsizetype maxDataFileItems = 200'000;
 // An item longer than this is cut: no entry comes near it, and a text of megabytes laid
 // out in a list row or a result line freezes the window.

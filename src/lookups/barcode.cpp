@@ -172,12 +172,8 @@ QString countryByBarcodePrefix(QStringView text)
 
 shell::Answer barcodeCountryLookup(const QString &input)
 {
-    if (input.isEmpty()) {
-        shell::Answer a;
-        a.lines = {QString(), QString(), QString()};
-        a.messagesAfter = {kEnterValue};
-        return a;
-    }
+    if (input.isEmpty())
+        return shell::emptiedWithMessage(kEnterValue);
     const QString country = countryByBarcodePrefix(input);
     return firstLineOnly(country.isEmpty() ? notFoundText() : country);
 }

@@ -55,11 +55,8 @@ std::span<const GlassMark> glassMarks()
 
 shell::Answer glassLookup(const QString &text)
 {
-    if (text.isEmpty()) {
-        shell::Answer a = allLines({});
-        a.messagesAfter = {QStringLiteral("Введите цифровое обозначение страны-изготовителя")};
-        return a;
-    }
+    if (text.isEmpty())
+        return shell::emptiedWithMessage(QStringLiteral("Введите цифровое обозначение страны-изготовителя"));
     for (const GlassMark &m : marks) {
         if (text == QStringView(m.key))
             return allLines(shell::text(m.country));

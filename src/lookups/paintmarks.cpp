@@ -90,11 +90,8 @@ std::span<const PaintMark> paintMarks()
 
 shell::Answer paintLookup(const QString &text)
 {
-    if (text.isEmpty()) {
-        shell::Answer a = allLines({});
-        a.messagesAfter = {QStringLiteral("Введите значение")};
-        return a;
-    }
+    if (text.isEmpty())
+        return shell::emptiedWithMessage(QStringLiteral("Введите значение"));
     for (const PaintMark &m : marks) {
         if (text == QStringView(m.key))
             return allLines(shell::text(m.lines[0]), shell::text(m.lines[1]), shell::text(m.lines[2]));

@@ -90,6 +90,14 @@ inline Answer allLines(const QString &first, const QString &second = {}, const Q
     return a;
 }
 
+// All three lines emptied, then the message: the answer to input a command cannot use.
+inline Answer emptiedWithMessage(const QString &message)
+{
+    Answer a = allLines({});
+    a.messagesAfter = {message};
+    return a;
+}
+
 // Opens the window; the lines keep what they show.
 inline Answer openWindow(Opener window)
 {

@@ -218,5 +218,6 @@ void TestSymbols::packagingRefresh()
     }
 }
 
-QTEST_APPLESS_MAIN(TestSymbols)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestSymbols)
 #include "tst_symbols.moc"

@@ -110,5 +110,6 @@ void TestWindChill::bands()
     QCOMPARE(int(chillBand(reading)), band);
 }
 
-QTEST_APPLESS_MAIN(TestWindChill)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestWindChill)
 #include "tst_windchill.moc"

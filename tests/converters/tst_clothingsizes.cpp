@@ -216,5 +216,6 @@ void TestClothingSizes::letterSizes()
         QCOMPARE(foreignSizes(size, g).letters, QString());
 }
 
-QTEST_GUILESS_MAIN(TestClothingSizes)
+#include "testmain.h"
+TARVEL_TEST_GUILESS_MAIN(TestClothingSizes)
 #include "tst_clothingsizes.moc"

@@ -176,5 +176,6 @@ void TestOtherQuantities::rowsAndButtonsOutsideTheTable()
     }
 }
 
-QTEST_GUILESS_MAIN(TestOtherQuantities)
+#include "testmain.h"
+TARVEL_TEST_GUILESS_MAIN(TestOtherQuantities)
 #include "tst_otherquantities.moc"

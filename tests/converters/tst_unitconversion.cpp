@@ -330,5 +330,6 @@ void TestUnitConversion::boxesGreyOutOnlyWhenTwoAreChosen()
     QCOMPARE(sel.second(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestUnitConversion)
+#include "testmain.h"
+TARVEL_TEST_GUILESS_MAIN(TestUnitConversion)
 #include "tst_unitconversion.moc"

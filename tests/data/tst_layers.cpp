@@ -180,5 +180,6 @@ void TestLayers::wrongIncludesAreFound()
     QVERIFY2(found.size() == wrong, qPrintable(found.join(u'\n')));
 }
 
-QTEST_APPLESS_MAIN(TestLayers)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestLayers)
 #include "tst_layers.moc"

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -28,13 +29,17 @@ struct Run
     QString output; // standard output and error together
 };
 
-Run run(const QString &program, const QStringList &args, int timeoutMs = 300000, const QString &workingDir = QString())
+void start(QProcess &p, const QString &program, const QStringList &args, const QString &workingDir = QString())
 {
-    QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     if (!workingDir.isEmpty())
         p.setWorkingDirectory(workingDir);
     p.start(program, args);
+}
+
+// Waits for a process made by start() and collects what it wrote.
+Run finish(QProcess &p, const QString &program, int timeoutMs = 300000)
+{
     Run r;
     if (!p.waitForStarted()) {
         r.output = program + QStringLiteral(" did not start: ") + p.errorString();
@@ -51,6 +56,13 @@ Run run(const QString &program, const QStringList &args, int timeoutMs = 300000,
     r.exitCode = p.exitCode();
     r.ok = p.exitStatus() == QProcess::NormalExit && r.exitCode == 0;
     return r;
+}
+
+Run run(const QString &program, const QStringList &args, int timeoutMs = 300000, const QString &workingDir = QString())
+{
+    QProcess p;
+    start(p, program, args, workingDir);
+    return finish(p, program, timeoutMs);
 }
 
 QByteArray readBytes(const QString &path)
@@ -89,6 +101,13 @@ private:
     QString deb;        // empty when the installed package is checked
     QString root;       // the unpacked package; empty for the installed one
     QString dataFolder; // the folder of the executable /usr/bin/tarvel leads to
+    // Lintian and the installed program take seconds; both start once the package is
+    // unpacked and run while the quick checks do.
+    QProcess lintian;
+    QProcess program;
+    QElapsedTimer programClock;
+
+    void packAndUnpack(); // the package cpack makes of this build, into root
 };
 
 void TestPackage::initTestCase()
@@ -97,8 +116,21 @@ void TestPackage::initTestCase()
     if (qEnvironmentVariable("TARVEL_TEST_INSTALLED_PACKAGE") == QStringLiteral("1")) {
         dataFolder = QFileInfo(QFileInfo(QStringLiteral("/usr/bin/tarvel")).canonicalFilePath()).path();
         QVERIFY2(QFileInfo(QStringLiteral("/usr/bin/tarvel")).exists(), "the package is not installed");
-        return;
+    } else {
+        packAndUnpack();
+        if (QTest::currentTestFailed())
+            return;
+        start(lintian, QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), deb});
     }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    start(program, root + QStringLiteral("/usr/bin/tarvel"), {}, work.path()); // not the data folder
+    programClock.start();
+}
+
+void TestPackage::packAndUnpack()
+{
     const Run cpack = run(QStringLiteral(TARVEL_CPACK),
                           {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), work.path(),
                            QStringLiteral("--config"), QStringLiteral(TARVEL_BINARY_DIR "/CPackConfig.cmake")},
@@ -256,7 +288,7 @@ void TestPackage::lintianFindsNoErrorOrWarning()
 {
     if (deb.isEmpty())
         QSKIP("the installed package is checked: there is no package file for lintian");
-    const Run l = run(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), deb});
+    const Run l = finish(lintian, QStringLiteral("lintian"));
     QVERIFY2(l.ok, qPrintable(l.output));
     QVERIFY2(!l.output.contains(QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)),
              qPrintable(l.output));
@@ -316,22 +348,22 @@ void TestPackage::noTimeOrPathOfTheBuild()
 
 void TestPackage::startsThroughBinLink()
 {
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.setWorkingDirectory(work.path()); // not the data folder
-    program.start(root + QStringLiteral("/usr/bin/tarvel"), {});
-    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
-    // It takes no command line and runs until its window is closed: still running after
-    // a few seconds means it came up.
-    const bool ended = program.waitForFinished(3000);
+    // Started at the end of initTestCase.
+    if (program.state() == QProcess::Starting)
+        program.waitForStarted();
+    QVERIFY2(program.error() != QProcess::FailedToStart, qPrintable(program.errorString()));
+    // It takes no command line and runs until its window is closed: still running three
+    // seconds after its start means it came up.
+    const qint64 left = 3000 - programClock.elapsed();
+    if (left > 0)
+        program.waitForFinished(int(left));
+    const bool ended = program.state() == QProcess::NotRunning;
     const QString output = QString::fromUtf8(program.readAll());
     QVERIFY2(!ended, qPrintable(QStringLiteral("ended with %1: %2").arg(program.exitCode()).arg(output)));
     program.terminate();
     QVERIFY(program.waitForFinished(5000));
 }
 
-QTEST_GUILESS_MAIN(TestPackage)
+#include "testmain.h"
+TARVEL_TEST_GUILESS_MAIN(TestPackage)
 #include "tst_package.moc"

@@ -255,5 +255,6 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTdbReader)
+#include "testmain.h"
+TARVEL_TEST_GUILESS_MAIN(TestTdbReader)
 #include "tst_tdbreader.moc"

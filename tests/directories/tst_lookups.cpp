@@ -377,5 +377,6 @@ void TestLookups::oblasts()
     QCOMPARE(QString::fromUtf16(oblastByNumber(5).file), QStringLiteral("\\t5.tdb"));
 }
 
-QTEST_APPLESS_MAIN(TestLookups)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestLookups)
 #include "tst_lookups.moc"

@@ -310,5 +310,6 @@ void TestPostal::resultLines()
     QCOMPARE(a.lines[2], std::optional<QString>(QString()));
 }
 
-QTEST_APPLESS_MAIN(TestPostal)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestPostal)
 #include "tst_postal.moc"

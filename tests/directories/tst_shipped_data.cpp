@@ -516,5 +516,6 @@ void ShippedData::regeneratingGivesTheSameBytes()
                  qPrintable(name + " differs from what data/src gives; rerun tarvel-gendata"));
 }
 
-QTEST_GUILESS_MAIN(ShippedData)
+#include "testmain.h"
+TARVEL_TEST_GUILESS_MAIN(ShippedData)
 #include "tst_shipped_data.moc"

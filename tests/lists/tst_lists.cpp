@@ -141,5 +141,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestLists)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestLists)
 #include "tst_lists.moc"

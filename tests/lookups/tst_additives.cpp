@@ -290,5 +290,6 @@ void TestAdditives::lookup()
     QCOMPARE(a.line(3), line3);
 }
 
-QTEST_APPLESS_MAIN(TestAdditives)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestAdditives)
 #include "tst_additives.moc"

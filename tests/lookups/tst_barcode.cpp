@@ -220,5 +220,6 @@ void TestBarcode::checkDigitWeights()
     QCOMPARE(expectedCheckDigit(code), expected);
 }
 
-QTEST_APPLESS_MAIN(TestBarcode)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestBarcode)
 #include "tst_barcode.moc"

@@ -87,5 +87,6 @@ void TestGlass::emptyField()
                                            QStringLiteral("Введите цифровое обозначение страны-изготовителя"));
 }
 
-QTEST_APPLESS_MAIN(TestGlass)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestGlass)
 #include "tst_glass.moc"

@@ -221,5 +221,6 @@ void TestManufacturers::listEntries()
     QCOMPARE(entries.last(), QStringLiteral("ZSM - Zetex Semiconductors"));
 }
 
-QTEST_APPLESS_MAIN(TestManufacturers)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestManufacturers)
 #include "tst_manufacturers.moc"

@@ -148,5 +148,6 @@ void TestPaint::emptyField()
     tarvel::testing::checkEmptyFieldAnswer(paintLookup(QString()), QStringLiteral("Введите значение"));
 }
 
-QTEST_APPLESS_MAIN(TestPaint)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestPaint)
 #include "tst_paint.moc"

@@ -94,5 +94,6 @@ void TestStamp::lookup()
     QCOMPARE(a.line(3), QString());
 }
 
-QTEST_APPLESS_MAIN(TestStamp)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestStamp)
 #include "tst_stamp.moc"

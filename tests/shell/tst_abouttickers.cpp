@@ -97,5 +97,6 @@ void TestAboutTickers::fullStopNeverShown()
     QVERIFY(wordSeen);
 }
 
-QTEST_APPLESS_MAIN(TestAboutTickers)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestAboutTickers)
 #include "tst_abouttickers.moc"

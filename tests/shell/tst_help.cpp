@@ -72,5 +72,6 @@ void TestHelp::failureNamesTheFile()
     QVERIFY2(text.contains(QDir::toNativeSeparators("/opt/tarvel/spravka.chm")), qPrintable(text));
 }
 
-QTEST_APPLESS_MAIN(TestHelp)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestHelp)
 #include "tst_help.moc"

@@ -195,5 +195,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestNumbers)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestNumbers)
 #include "tst_numbers.moc"

@@ -222,5 +222,6 @@ void TestPaintColours::generatorRefusesFaultyItems()
     QVERIFY2(QDir(out.path()).entryList(QDir::Files).isEmpty(), "a faulty run wrote files");
 }
 
-QTEST_APPLESS_MAIN(TestPaintColours)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestPaintColours)
 #include "tst_paintcolours.moc"

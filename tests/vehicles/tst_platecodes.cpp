@@ -313,5 +313,6 @@ void TestPlateCodes::whatTheListShows()
     QVERIFY(!plateGroup(7));
 }
 
-QTEST_APPLESS_MAIN(TestPlateCodes)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestPlateCodes)
 #include "tst_platecodes.moc"

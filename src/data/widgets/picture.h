@@ -15,7 +15,7 @@ enum class PictureStatus { Shown, Blanked, Missing, NotAPicture };
 
 // Bounds on a picture, whatever its file claims: the program's pictures are flags,
 // plates and symbols of some tens of kilobytes and a few hundred pixels a side.
-inline constexpr qint64 maxPictureFileBytes = 8 * 1024 * 1024;
+inline constexpr qint64 maxPictureFileBytes = qint64(8) * 1024 * 1024;
 inline constexpr int maxPictureMegabytes = 32; // decoded, about 2,900 x 2,900 pixels
 
 // The picture a GIF or JPEG file's bytes hold, or a null image: not a picture, cut short

@@ -15,7 +15,7 @@ bool openWithDesktop(const QUrl &url);
 class DesktopOverride
 {
 public:
-    explicit DesktopOverride(std::function<bool(const QUrl &)> opener);
+    explicit DesktopOverride(std::function<bool(const QUrl &)> replacement);
     ~DesktopOverride();
 
 private:

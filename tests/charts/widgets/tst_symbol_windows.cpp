@@ -433,5 +433,6 @@ void TestSymbolWindows::windChill()
     });
 }
 
-QTEST_MAIN(TestSymbolWindows)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestSymbolWindows)
 #include "tst_symbol_windows.moc"

@@ -198,5 +198,6 @@ void TestWindChillChart::rowLabelsHatched()
     }
 }
 
-QTEST_MAIN(TestWindChillChart)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestWindChillChart)
 #include "tst_windchill_chart.moc"

@@ -78,7 +78,7 @@ inline Opened runInConverter(MainWindow &w, const QString &chooserButton, const 
     return seen;
 }
 
-QCheckBox *unitBox(QWidget *window, const QString &caption)
+inline QCheckBox *unitBox(QWidget *window, const QString &caption)
 {
     for (QCheckBox *box : window->findChildren<QCheckBox *>())
         if (box->text() == caption)
@@ -92,7 +92,7 @@ inline QString labelText(QWidget *window, const QString &name)
     return label ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
 
-QLineEdit *amountField(QWidget *window)
+inline QLineEdit *amountField(QWidget *window)
 {
     return window->findChild<QLineEdit *>(QStringLiteral("T1"));
 }

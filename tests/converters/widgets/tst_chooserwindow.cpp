@@ -86,5 +86,6 @@ void TestChooserWindow::controlPlacement()
     checkPlacement();
 }
 
-QTEST_MAIN(TestChooserWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestChooserWindow)
 #include "tst_chooserwindow.moc"

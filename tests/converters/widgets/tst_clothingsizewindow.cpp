@@ -273,5 +273,6 @@ void TestClothingSizeWindow::controlPlacement()
     checkPlacement();
 }
 
-QTEST_MAIN(TestClothingSizeWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestClothingSizeWindow)
 #include "tst_clothingsizewindow.moc"

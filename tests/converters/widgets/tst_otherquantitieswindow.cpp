@@ -281,5 +281,6 @@ void TestOtherQuantitiesWindow::controlPlacement()
     checkPlacement();
 }
 
-QTEST_MAIN(TestOtherQuantitiesWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestOtherQuantitiesWindow)
 #include "tst_otherquantitieswindow.moc"

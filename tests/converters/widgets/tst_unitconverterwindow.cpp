@@ -423,5 +423,6 @@ void TestUnitConverterWindow::controlPlacement()
     checkPlacement();
 }
 
-QTEST_MAIN(TestUnitConverterWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestUnitConverterWindow)
 #include "tst_unitconverterwindow.moc"

@@ -106,5 +106,6 @@ void TestUnitPlaces::areaBoxesStandAlphabetically()
     QCOMPARE(onScreen[7].topTwips, firstRowTopTwips);
 }
 
-QTEST_APPLESS_MAIN(TestUnitPlaces)
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestUnitPlaces)
 #include "tst_unitplaces.moc"

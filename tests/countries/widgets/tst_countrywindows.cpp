@@ -650,5 +650,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCountryWindows)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestCountryWindows)
 #include "tst_countrywindows.moc"

@@ -80,5 +80,6 @@ void TestFlagPictures::picture()
     QVERIFY2(varied, qPrintable(path));
 }
 
-QTEST_MAIN(TestFlagPictures)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestFlagPictures)
 #include "tst_flagpictures.moc"

@@ -178,5 +178,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPicture)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestPicture)
 #include "tst_picture.moc"

@@ -57,7 +57,7 @@ struct Seen
     QString savedInput; // the main window's input the window was handed
 };
 
-ListControl *listOf(QWidget *w)
+inline ListControl *listOf(QWidget *w)
 {
     return w->findChild<ListControl *>(QStringLiteral("Combo1"));
 }
@@ -101,7 +101,7 @@ inline Seen openAndLook(Click click, const std::function<void(QWidget *)> &insid
     return seen;
 }
 
-QPushButton *sortButtonOf(QWidget *dlg)
+inline QPushButton *sortButtonOf(QWidget *dlg)
 {
     return dlg->findChild<QPushButton *>(QStringLiteral("Command1"));
 }

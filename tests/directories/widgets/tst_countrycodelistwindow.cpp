@@ -63,5 +63,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCountryCodeListWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestCountryCodeListWindow)
 #include "tst_countrycodelistwindow.moc"

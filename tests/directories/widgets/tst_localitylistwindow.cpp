@@ -80,5 +80,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLocalityListWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestLocalityListWindow)
 #include "tst_localitylistwindow.moc"

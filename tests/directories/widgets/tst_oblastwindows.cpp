@@ -164,5 +164,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOblastWindows)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestOblastWindows)
 #include "tst_oblastwindows.moc"

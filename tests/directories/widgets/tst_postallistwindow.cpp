@@ -213,5 +213,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPostalListWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestPostalListWindow)
 #include "tst_postallistwindow.moc"

@@ -219,5 +219,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestShippedDirectories)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestShippedDirectories)
 #include "tst_shipped_directories.moc"

@@ -60,5 +60,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTimeListWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestTimeListWindow)
 #include "tst_timelistwindow.moc"

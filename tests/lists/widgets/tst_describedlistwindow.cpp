@@ -351,5 +351,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDescribedListWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestDescribedListWindow)
 #include "tst_describedlistwindow.moc"

@@ -54,9 +54,9 @@ public:
                      {"Рождество - 7 января", "Новый год - 1 января", "День защитника - 23 февраля"});
     }
     using ReferenceListWindow::fill;
-    void setTwins(QStringList first, QStringList second)
+    void setTwins(QStringList byName, QStringList byCode)
     {
-        useTwinLists(std::move(first), std::move(second));
+        useTwinLists(std::move(byName), std::move(byCode));
         fill();
     }
 };
@@ -346,5 +346,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestListWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestListWindow)
 #include "tst_listwindow.moc"

@@ -95,5 +95,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestUnreadableFiles)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestUnreadableFiles)
 #include "tst_unreadablefiles.moc"

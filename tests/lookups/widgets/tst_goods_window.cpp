@@ -217,5 +217,6 @@ void TestGoodsWindow::pointUnderCommaLocale()
     QCOMPARE(shown, line1);
 }
 
-QTEST_MAIN(TestGoodsWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestGoodsWindow)
 #include "tst_goods_window.moc"

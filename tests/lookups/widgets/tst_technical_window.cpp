@@ -319,5 +319,6 @@ void TestTechnicalWindow::listOpensOnlyOnEmptyField()
     QVERIFY(catcher.messages.isEmpty());
 }
 
-QTEST_MAIN(TestTechnicalWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestTechnicalWindow)
 #include "tst_technical_window.moc"

@@ -239,5 +239,6 @@ void TestAboutWindow::textsFit()
     });
 }
 
-QTEST_MAIN(TestAboutWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestAboutWindow)
 #include "tst_about_window.moc"

@@ -130,5 +130,6 @@ void EveryWindowTest::escapeClosesSecondaryWindows()
     QVERIFY2(stayedOnEscape.isEmpty(), qPrintable(stayedOnEscape.join(u' ')));
 }
 
-QTEST_MAIN(EveryWindowTest)
+#include "testmain.h"
+TARVEL_TEST_MAIN(EveryWindowTest)
 #include "tst_everywindow.moc"

@@ -90,5 +90,6 @@ void TestHelpCommand::outcomes()
     }
 }
 
-QTEST_MAIN(TestHelpCommand)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestHelpCommand)
 #include "tst_help_command.moc"

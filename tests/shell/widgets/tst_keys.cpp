@@ -133,5 +133,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeysTest)
+#include "testmain.h"
+TARVEL_TEST_MAIN(KeysTest)
 #include "tst_keys.moc"

@@ -388,5 +388,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMainWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

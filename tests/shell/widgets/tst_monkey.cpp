@@ -375,5 +375,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMonkey)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestMonkey)
 #include "tst_monkey.moc"

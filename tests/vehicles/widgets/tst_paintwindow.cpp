@@ -319,5 +319,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPaintWindow)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestPaintWindow)
 #include "tst_paintwindow.moc"

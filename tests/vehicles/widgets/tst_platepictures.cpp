@@ -59,5 +59,6 @@ void TestPlatePictures::picture()
     QVERIFY(image.width() >= 200);
 }
 
-QTEST_MAIN(TestPlatePictures)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestPlatePictures)
 #include "tst_platepictures.moc"

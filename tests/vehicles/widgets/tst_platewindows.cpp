@@ -437,5 +437,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPlateWindows)
+#include "testmain.h"
+TARVEL_TEST_MAIN(TestPlateWindows)
 #include "tst_platewindows.moc"

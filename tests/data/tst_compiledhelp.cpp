@@ -247,5 +247,6 @@ void TestCompiledHelp::refusesWhatItCannotStamp()
     QCOMPARE(readBytes(file), content);
 }
 
-QTEST_GUILESS_MAIN(TestCompiledHelp)
+#include "testmain.h"
+TARVEL_TEST_GUILESS_MAIN(TestCompiledHelp)
 #include "tst_compiledhelp.moc"

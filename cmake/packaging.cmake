@@ -20,17 +20,75 @@ target_link_options(tarvel PRIVATE -Wl,-z,relro,-z,now)
 set(TARVEL_PROGRAM_DIR lib/tarvel)
 set(TARVEL_DATA_DIR ${CMAKE_INSTALL_DATADIR}/tarvel)
 set(TARVEL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tarvel)
-set(TARVEL_PACKAGE_MAINTAINER "Tarvel developers <tarvel@example.org>" CACHE STRING
-    "Maintainer of the Debian package: name and e-mail address")
+# debian/ describes the package once for both routes (dpkg-buildpackage, and cpack
+# below): its name, maintainer, section, recommendations and description come from
+# debian/control, its version and time from the newest entry of debian/changelog, its
+# copyright file is debian/copyright.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${CMAKE_SOURCE_DIR}/debian/control ${CMAKE_SOURCE_DIR}/debian/changelog)
+file(READ ${CMAKE_SOURCE_DIR}/debian/control debian_control)
+# A field of debian/control (the first stanza that has it), continuation lines included.
+function(tarvel_debian_field field out)
+  string(REGEX MATCH "\n${field}:[^\n]*(\n [^\n]*)*" value "\n${debian_control}")
+  string(REGEX REPLACE "^\n${field}:[ ]*" "" value "${value}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+# A relation field (Depends, Recommends …) on one line: "a, b (>= 1)".
+function(tarvel_debian_relations field out)
+  tarvel_debian_field(${field} value)
+  string(REGEX REPLACE "[ \n]+" " " value "${value}")
+  string(REGEX REPLACE " *, *" ", " value "${value}")
+  string(REGEX REPLACE "^ *(.*[^ ,])[ ,]*$" "\\1" value "${value}")
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+file(STRINGS ${CMAKE_SOURCE_DIR}/debian/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^tarvel \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "debian/changelog begins \"${changelog_head}\": its newest entry must be version ${PROJECT_VERSION}, as in project()")
+endif()
+
+tarvel_debian_field(Maintainer debian_maintainer)
+set(TARVEL_PACKAGE_MAINTAINER "${debian_maintainer}" CACHE STRING
+    "Maintainer of the Debian package made by cpack: name and e-mail address")
 set(TARVEL_WEB_ADDRESS "" CACHE STRING
     "The program's public web site (https://...); names the home page and the screenshots in the AppStream metadata")
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# Debian wants every generated file of a source package made again during the build: the
+# source package leaves data/spravka.chm out (debian/source/options), and debian/rules
+# turns TARVEL_COMPILE_HELP on, which compiles it from data/src/help into the build
+# folder, beside the executable, and installs that one. With the time of debian/changelog
+# it comes out the same bytes as data/spravka.chm.
+option(TARVEL_COMPILE_HELP "Compile spravka.chm from data/src/help (needs chmcmd) instead of taking data/spravka.chm" OFF)
+set(help_from_data)
+if(TARVEL_COMPILE_HELP)
+  find_program(CHMCMD chmcmd REQUIRED)
+  file(GLOB help_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/src/help/*)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/help/spravka.chm
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/help
+                     COMMAND ${CMAKE_COMMAND} -E env TARVEL_CHMSTAMP=$<TARGET_FILE:tarvel-chmstamp>
+                             sh data/src/help/render.sh ${CMAKE_BINARY_DIR}/help/spravka.chm
+                     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                     DEPENDS ${help_sources} tarvel-chmstamp ${CMAKE_SOURCE_DIR}/debian/changelog
+                     COMMENT "Compiling the help")
+  add_custom_target(compiled_help ALL DEPENDS ${CMAKE_BINARY_DIR}/help/spravka.chm
+                    COMMAND ${CMAKE_COMMAND} -E copy help/spravka.chm spravka.chm
+                    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # After the data folder's copy, which may bring data/spravka.chm along.
+  add_dependencies(compiled_help copy_data)
+  add_dependencies(tarvel compiled_help)
+  set(help_from_data PATTERN spravka.chm EXCLUDE)
+endif()
+
 install(TARGETS tarvel RUNTIME DESTINATION ${TARVEL_PROGRAM_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${TARVEL_DATA_DIR}
         PATTERN "src" EXCLUDE
-        PATTERN ".gitkeep" EXCLUDE)
+        PATTERN ".gitkeep" EXCLUDE
+        ${help_from_data})
+if(TARVEL_COMPILE_HELP)
+  install(FILES ${CMAKE_BINARY_DIR}/help/spravka.chm DESTINATION ${TARVEL_DATA_DIR})
+endif()
 
 file(RELATIVE_PATH data_from_program /${TARVEL_PROGRAM_DIR} /${TARVEL_DATA_DIR})
 file(RELATIVE_PATH program_from_bin /${CMAKE_INSTALL_BINDIR} /${TARVEL_PROGRAM_DIR}/tarvel)
@@ -41,11 +99,13 @@ install(CODE "
     file(CREATE_LINK \"${data_from_program}/\${entry}\" \"\${root}/${TARVEL_PROGRAM_DIR}/\${entry}\" SYMBOLIC)
   endforeach()
   file(MAKE_DIRECTORY \"\${root}/${CMAKE_INSTALL_BINDIR}\")
+  file(CHMOD \"\${root}/${CMAKE_INSTALL_BINDIR}\" DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
   file(CREATE_LINK \"${program_from_bin}\" \"\${root}/${CMAKE_INSTALL_BINDIR}/tarvel\" SYMBOLIC)
 ")
 
 # Menu entry, icons and AppStream metadata.
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/tarvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/tarvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+        RENAME ${TARVEL_APP_ID}.desktop)
 install(FILES ${CMAKE_SOURCE_DIR}/data/src/icon/tarvel.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size ${TARVEL_ICON_SIZES})
@@ -74,36 +134,24 @@ if(TARVEL_WEB_ADDRESS)
     "  </screenshots>\n")
 endif()
 configure_file(${CMAKE_SOURCE_DIR}/packaging/tarvel.metainfo.xml.in
-               ${CMAKE_BINARY_DIR}/packaging/tarvel.metainfo.xml @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+               ${CMAKE_BINARY_DIR}/packaging/${TARVEL_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${TARVEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The copyright file carries the program's licence, then the notice and licences of the
-# shipped data and pictures as they stand in NOTICE and LICENSES/ (licences Debian keeps
-# in /usr/share/common-licenses are referred to, not repeated).
-file(GLOB licence_texts CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSES/*.txt)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-             ${CMAKE_SOURCE_DIR}/NOTICE ${CMAKE_SOURCE_DIR}/packaging/copyright.in ${licence_texts})
-file(READ ${CMAKE_SOURCE_DIR}/packaging/copyright.in copyright)
-file(READ ${CMAKE_SOURCE_DIR}/NOTICE notice)
-string(APPEND copyright "\n${notice}")
-foreach(text ${licence_texts})
-  get_filename_component(licence ${text} NAME_WLE)
-  if(EXISTS /usr/share/common-licenses/${licence})
-    string(APPEND copyright "\nThe full text of the ${licence} licence is in /usr/share/common-licenses/${licence}.\n")
-  else()
-    file(READ ${text} body)
-    string(APPEND copyright "\n${licence}\n\n${body}")
-  endif()
-endforeach()
-file(WRITE ${CMAKE_BINARY_DIR}/packaging/copyright.new "${copyright}")
-configure_file(${CMAKE_BINARY_DIR}/packaging/copyright.new ${CMAKE_BINARY_DIR}/packaging/copyright COPYONLY)
-install(FILES ${CMAKE_BINARY_DIR}/packaging/copyright DESTINATION ${TARVEL_DOC_DIR})
+# The copyright file (machine-readable, from NOTICE and LICENSES/) and the changelog
+# are those of debian/; NOTICE, which says where each data file and picture comes from
+# and what was changed, goes beside them. debhelper installs the first two itself, so
+# debian/rules turns TARVEL_PACKAGE_DOCS off.
+option(TARVEL_PACKAGE_DOCS "Install debian/copyright and debian/changelog in the documentation folder" ON)
+install(FILES ${CMAKE_SOURCE_DIR}/NOTICE DESTINATION ${TARVEL_DOC_DIR})
+if(TARVEL_PACKAGE_DOCS)
+  install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright DESTINATION ${TARVEL_DOC_DIR})
+endif()
 
 # Debian wants the changelog and the manual page compressed, without a time stamp.
-configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+set(compressed_docs)
 foreach(doc changelog tarvel.1 tarvel.ru.1)
   if(doc STREQUAL "changelog")
-    set(in ${CMAKE_BINARY_DIR}/packaging/changelog)
+    set(in ${CMAKE_SOURCE_DIR}/debian/changelog)
   else()
     set(in ${CMAKE_SOURCE_DIR}/packaging/${doc})
   endif()
@@ -113,35 +161,56 @@ foreach(doc changelog tarvel.1 tarvel.ru.1)
   list(APPEND compressed_docs ${CMAKE_BINARY_DIR}/packaging/${doc}.gz)
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed_docs})
-install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${TARVEL_DOC_DIR})
+if(TARVEL_PACKAGE_DOCS)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${TARVEL_DOC_DIR})
+endif()
 install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/tarvel.ru.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/ru/man1 RENAME tarvel.1.gz)
 
 # cpack -G DEB: the library dependencies come from dpkg-shlibdeps, run by debdepends.cmake.
+tarvel_debian_field(Package package_name)
+tarvel_debian_field(Section package_section)
+tarvel_debian_field(Priority package_priority)
+tarvel_debian_relations(Recommends package_recommends)
+tarvel_debian_field(Description package_description)
+# The first line is the summary; the others lose their leading blank, " ." stands for an
+# empty line. (REGEX REPLACE would apply "^" again after every match.)
+string(FIND "${package_description}" "\n" first_end)
+string(SUBSTRING "${package_description}" 0 ${first_end} package_summary)
+math(EXPR first_end "${first_end} + 2")
+string(SUBSTRING "${package_description}" ${first_end} -1 package_description)
+string(REPLACE "\n .\n" "\n\n" package_description "${package_description}")
+string(REPLACE "\n " "\n" package_description "${package_description}")
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME tarvel)
+set(CPACK_PACKAGE_NAME ${package_name})
 set(CPACK_PACKAGE_VENDOR "Tarvel developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${TARVEL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reference tool for codes printed on goods (in Russian)")
-set(CPACK_PACKAGE_DESCRIPTION [=[
-Tarvel tells what a code printed on an everyday object means: the country
-of a barcode and its check digit, food additives (E numbers) and how
-harmful they are, meat inspection stamps, electronic component makers, car
-glass and paint markings, Russian postal codes, telephone codes and the time
-difference with Moscow. Sortable reference lists and unit and clothing-size
-converters complete it. All texts of the program are in Russian.]=])
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${package_summary}")
+set(CPACK_PACKAGE_DESCRIPTION "${package_description}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/debdepends.cmake)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SECTION ${package_section})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY ${package_priority})
 # The help is a compiled HTML help file; the program hands it to the desktop's viewer.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xchm)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${package_recommends}")
 if(TARVEL_WEB_ADDRESS)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARVEL_WEB_ADDRESS}")
+endif()
+# Every file's time in the package is the newest changelog entry's (as dpkg-buildpackage
+# does), unless SOURCE_DATE_EPOCH is set: two builds of one commit give the same bytes.
+find_program(DPKG_PARSECHANGELOG dpkg-parsechangelog)
+if(DPKG_PARSECHANGELOG)
+  execute_process(COMMAND ${DPKG_PARSECHANGELOG} -l ${CMAKE_SOURCE_DIR}/debian/changelog -S Timestamp
+                  OUTPUT_VARIABLE changelog_time OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(status EQUAL 0 AND changelog_time MATCHES "^[0-9]+$")
+    file(WRITE ${CMAKE_BINARY_DIR}/packaging/cpack-time.cmake
+         "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} ${changelog_time})\nendif()\n")
+    set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/cpack-time.cmake)
+  endif()
 endif()
 include(CPack)
 

@@ -75,7 +75,7 @@ endif()
 # The package test packs this build with cpack: the program and its compressed documents
 # must be built before it runs. The directory checks run the data generator.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY
-             COMPILE_DEFINITIONS TARVEL_CPACK="${CMAKE_CPACK_COMMAND}")
+             COMPILE_DEFINITIONS TARVEL_CPACK="${CMAKE_CPACK_COMMAND}" TARVEL_APP_ID="${TARVEL_APP_ID}")
 add_dependencies(tarvel-tests-core tarvel package_docs tarvel-gendata)
 
 # The program as a screen reader sees it, over AT-SPI on a virtual screen (xvfb, a

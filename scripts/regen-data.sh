@@ -14,7 +14,7 @@ build=${TARVEL_GEN_BUILD:-build-data}
 if [ ! -x "$build/tarvel-gendata" ]; then
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=OFF >/dev/null
 fi
-cmake --build "$build" --target tarvel-gendata -j2 >/dev/null
+cmake --build "$build" --target tarvel-gendata tarvel-chmstamp -j2 >/dev/null
 "$build/tarvel-gendata" data/src data
 for script in data/src/*/render.sh; do
   [ -f "$script" ] || continue

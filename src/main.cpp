@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Тарвел"));
     // Ties the windows to the installed menu entry (task bar grouping, Wayland's icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral("tarvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(TARVEL_APP_ID));
     QApplication::setWindowIcon(tarvel::shell::programIcon());
     // Every subsystem's rows go to the main window; no window is built before it is opened.
     tarvel::shell::MainWindow w(tarvel::programCommands());

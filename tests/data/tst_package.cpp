@@ -2,10 +2,15 @@
 // where the installed program looks for it, pass the desktop validators and lintian, and
 // start from its /usr/bin link. Builds the package with cpack from the existing build
 // (nothing is compiled again) and unpacks it into a temporary root.
+//
+// With TARVEL_TEST_INSTALLED_PACKAGE=1 it checks the package installed on this system
+// instead (the autopkgtest in debian/tests does), whichever route made it; lintian then
+// has no package file to read.
 
 #include "data/datafolder.h"
 #include "shippedfiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -67,6 +72,13 @@ QByteArray readBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The version of the newest entry of debian/changelog, which both routes build.
+QString changelogVersion()
+{
+    const QString head = QString::fromUtf8(readBytes(QStringLiteral(TARVEL_SOURCE_DIR "/debian/changelog")));
+    return QRegularExpression(QStringLiteral("^tarvel \\(([^)]+)\\) ")).match(head).captured(1);
+}
+
 } // namespace
 
 class TestPackage : public QObject
@@ -83,24 +95,45 @@ private slots:
     void desktopEntryAndMetadata();
     void themeIcons_data();
     void themeIcons();
-    void lintianFindsNoError();
+    void lintianFindsNoErrorOrWarning();
+    void noTimeOrPathOfTheBuild();
     void startsThroughBinLink();
 
 private:
     QTemporaryDir work;
-    QString deb;
-    QString root;       // the unpacked package
+    QString deb;        // empty when the installed package is checked
+    QString root;       // the unpacked package; empty for the installed one
     QString dataFolder; // the folder of the executable /usr/bin/tarvel leads to
     // Lintian and the installed program take seconds; both start once the package is
     // unpacked and run while the quick checks do.
     QProcess lintian;
     QProcess program;
     QElapsedTimer programClock;
+
+    void packAndUnpack(); // the package cpack makes of this build, into root
 };
 
 void TestPackage::initTestCase()
 {
     QVERIFY(work.isValid());
+    if (qEnvironmentVariable("TARVEL_TEST_INSTALLED_PACKAGE") == QStringLiteral("1")) {
+        dataFolder = QFileInfo(QFileInfo(QStringLiteral("/usr/bin/tarvel")).canonicalFilePath()).path();
+        QVERIFY2(QFileInfo(QStringLiteral("/usr/bin/tarvel")).exists(), "the package is not installed");
+    } else {
+        packAndUnpack();
+        if (QTest::currentTestFailed())
+            return;
+        start(lintian, QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error,warning"), deb});
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    start(program, root + QStringLiteral("/usr/bin/tarvel"), {}, work.path()); // not the data folder
+    programClock.start();
+}
+
+void TestPackage::packAndUnpack()
+{
     const Run cpack = run(QStringLiteral(TARVEL_CPACK),
                           {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), work.path(),
                            QStringLiteral("--config"), QStringLiteral(TARVEL_BINARY_DIR "/CPackConfig.cmake")},
@@ -115,13 +148,6 @@ void TestPackage::initTestCase()
     QVERIFY2(unpack.ok, qPrintable(unpack.output));
     dataFolder = QFileInfo(QFileInfo(root + QStringLiteral("/usr/bin/tarvel")).canonicalFilePath()).path();
     qInfo("package %s: %lld bytes", qPrintable(debs.first()), QFileInfo(deb).size());
-
-    start(lintian, QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error"), deb});
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    start(program, root + QStringLiteral("/usr/bin/tarvel"), {}, work.path()); // not the data folder
-    programClock.start();
 }
 
 void TestPackage::control_data()
@@ -130,6 +156,9 @@ void TestPackage::control_data()
     QTest::addColumn<QString>("pattern");
     QTest::newRow("Package") << "Package"
                              << "^tarvel$";
+    const QString version = changelogVersion();
+    QVERIFY(!version.isEmpty());
+    QTest::newRow("Version") << "Version" << QStringLiteral("^%1$").arg(QRegularExpression::escape(version));
     // The library dependencies are computed from the executable, so each carries the
     // version the build was linked against.
     QTest::newRow("Depends Qt Widgets") << "Depends"
@@ -150,7 +179,10 @@ void TestPackage::control()
 {
     QFETCH(QString, field);
     QFETCH(QString, pattern);
-    const Run f = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, field});
+    const Run f = deb.isEmpty()
+                      ? run(QStringLiteral("dpkg-query"),
+                            {QStringLiteral("-W"), QStringLiteral("-f=${%1}").arg(field), QStringLiteral("tarvel")})
+                      : run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, field});
     QVERIFY2(f.ok, qPrintable(f.output));
     const QString value = f.output.trimmed();
     QVERIFY2(QRegularExpression(pattern).match(value).hasMatch(), qPrintable(field + QStringLiteral(": ") + value));
@@ -195,23 +227,45 @@ void TestPackage::shippedFilesInstalled()
     QVERIFY2(QFileInfo(installed).isFile(), qPrintable(installed + QStringLiteral(" is missing")));
     const QByteArray shipped = readBytes(installed);
     QVERIFY(!shipped.isEmpty());
-    QCOMPARE(shipped, readBytes(found(QStringLiteral(TARVEL_SOURCE_DIR "/data"))));
+    // A file the source package leaves out to make it in the build (the compiled help)
+    // is compared with the one this build made.
+    QString source = found(QStringLiteral(TARVEL_SOURCE_DIR "/data"));
+    if (!QFileInfo::exists(source))
+        source = found(QStringLiteral(TARVEL_BINARY_DIR));
+    QCOMPARE(shipped, readBytes(source));
 }
 
 void TestPackage::desktopEntryAndMetadata()
 {
-    const QString desktop = root + QStringLiteral("/usr/share/applications/tarvel.desktop");
+    // The menu entry and the AppStream component are named after the program's
+    // reverse-domain id.
+    const QString id = QStringLiteral(TARVEL_APP_ID);
+    const QString desktop = root + QStringLiteral("/usr/share/applications/%1.desktop").arg(id);
     const Run d = run(QStringLiteral("desktop-file-validate"), {desktop});
     QVERIFY2(d.ok && !d.output.contains(QStringLiteral("error")), qPrintable(d.output));
 
-    // Warnings are allowed (the component id is not a reverse domain name), errors not.
-    const QString metainfo = root + QStringLiteral("/usr/share/metainfo/tarvel.metainfo.xml");
+    const QString metainfo = root + QStringLiteral("/usr/share/metainfo/%1.metainfo.xml").arg(id);
+    const QString component = QString::fromUtf8(readBytes(metainfo));
+    QVERIFY2(component.contains(QStringLiteral("<id>%1</id>").arg(id)), qPrintable(component));
+    QVERIFY2(component.contains(QStringLiteral("<launchable type=\"desktop-id\">%1.desktop</launchable>").arg(id)),
+             qPrintable(component));
+
+    // No warning allowed, and no error: appstreamcli ends with 0 only then. The tree holds
+    // the two files alone, so that its check that the launchable entry exists looks at
+    // this package's entry and at nothing else installed on the system.
+    QTemporaryDir tree;
+    QVERIFY(tree.isValid());
+    for (const QString &file : {desktop, metainfo}) {
+        const QString copy = tree.path() + file.mid(root.size());
+        QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+        QVERIFY2(QFile::copy(file, copy), qPrintable(file));
+    }
     const Run a =
-        run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
-    QVERIFY2(a.exitCode >= 0, qPrintable(a.output));
-    QVERIFY2(!a.output.contains(QRegularExpression(QStringLiteral("^E:"), QRegularExpression::MultilineOption)),
+        run(QStringLiteral("appstreamcli"), {QStringLiteral("validate-tree"), QStringLiteral("--no-net"), tree.path()});
+    QVERIFY2(a.ok, qPrintable(a.output));
+    QVERIFY2(!a.output.contains(QRegularExpression(QStringLiteral("^ *[EW]:"), QRegularExpression::MultilineOption)),
              qPrintable(a.output));
-    QVERIFY2(a.output.contains(QStringLiteral("Validation")), qPrintable(a.output));
+    QVERIFY2(a.output.contains(QStringLiteral("Validation was successful")), qPrintable(a.output));
 
     // The icon the entry names, in the theme as a scalable picture and at the usual sizes.
     const QString entry = QString::fromUtf8(readBytes(desktop));
@@ -224,7 +278,13 @@ void TestPackage::desktopEntryAndMetadata()
         const QString png = theme + QStringLiteral("%1x%1/apps/tarvel.png").arg(size);
         QVERIFY2(QFileInfo(png).isFile(), qPrintable(png));
     }
-    QVERIFY(QFileInfo(root + QStringLiteral("/usr/share/doc/tarvel/copyright")).isFile());
+    // The copyright file in the machine-readable format, and the notice of where the data
+    // come from beside it.
+    const QByteArray copyright = readBytes(root + QStringLiteral("/usr/share/doc/tarvel/copyright"));
+    QVERIFY2(copyright.startsWith("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+             copyright.left(200).constData());
+    QCOMPARE(readBytes(root + QStringLiteral("/usr/share/doc/tarvel/NOTICE")),
+             readBytes(QStringLiteral(TARVEL_SOURCE_DIR "/NOTICE")));
 }
 
 void TestPackage::themeIcons_data()
@@ -252,12 +312,66 @@ void TestPackage::themeIcons()
     QCOMPARE(qFromBigEndian<quint32>(bytes.constData() + 20), quint32(pixels));
 }
 
-void TestPackage::lintianFindsNoError()
+void TestPackage::lintianFindsNoErrorOrWarning()
 {
+    if (deb.isEmpty())
+        QSKIP("the installed package is checked: there is no package file for lintian");
     const Run l = finish(lintian, QStringLiteral("lintian"));
     QVERIFY2(l.ok, qPrintable(l.output));
-    QVERIFY2(!l.output.contains(QRegularExpression(QStringLiteral("^E: "), QRegularExpression::MultilineOption)),
+    QVERIFY2(!l.output.contains(QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)),
              qPrintable(l.output));
+}
+
+// What makes two builds of one commit give different packages: the times of the build
+// (the parts of the .deb and every entry of its archives carry the newest changelog
+// entry's instead), and the folder it was built in.
+void TestPackage::noTimeOrPathOfTheBuild()
+{
+    if (deb.isEmpty())
+        QSKIP("the installed package is checked: it was built elsewhere and its archives are gone");
+    const Run parsed = run(QStringLiteral("dpkg-parsechangelog"),
+                           {QStringLiteral("-l"), QStringLiteral(TARVEL_SOURCE_DIR "/debian/changelog"),
+                            QStringLiteral("-S"), QStringLiteral("Timestamp")});
+    QVERIFY2(parsed.ok, qPrintable(parsed.output));
+    const qint64 time = parsed.output.trimmed().toLongLong();
+    QVERIFY(time > 0);
+
+    // The ar members: a 60-byte header each, its time in decimal at 16, its size at 48.
+    const QByteArray bytes = readBytes(deb);
+    QVERIFY(bytes.startsWith("!<arch>\n"));
+    int members = 0;
+    for (qsizetype at = 8; at + 60 <= bytes.size(); ++members) {
+        const QByteArray name = bytes.mid(at, 16).trimmed();
+        QCOMPARE(bytes.mid(at + 16, 12).trimmed().toLongLong(), time);
+        const qsizetype size = bytes.mid(at + 48, 10).trimmed().toLongLong();
+        QVERIFY2(size > 0, name.constData());
+        at += 60 + size + size % 2;
+    }
+    QCOMPARE(members, 3);
+
+    // Every entry of the control and the data archives.
+    const QString stamp = QDateTime::fromSecsSinceEpoch(time, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    for (const QString &part : {QStringLiteral("--ctrl-tarfile"), QStringLiteral("--fsys-tarfile")}) {
+        QProcess unpack, list;
+        unpack.setStandardOutputProcess(&list);
+        list.setProcessChannelMode(QProcess::MergedChannels);
+        unpack.start(QStringLiteral("dpkg-deb"), {part, deb});
+        list.start(QStringLiteral("tar"), {QStringLiteral("--list"), QStringLiteral("--verbose"),
+                                           QStringLiteral("--utc"), QStringLiteral("--file=-")});
+        QVERIFY(unpack.waitForFinished(60000) && list.waitForFinished(60000));
+        QCOMPARE(unpack.exitCode(), 0);
+        QCOMPARE(list.exitCode(), 0);
+        const QStringList entries = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(entries.size() >= 2, qPrintable(part)); // control and md5sums at least
+        for (const QString &entry : entries)
+            QVERIFY2(entry.contains(stamp.left(16)), qPrintable(entry + QStringLiteral(" (expected ") + stamp + u')'));
+    }
+
+    // No path of the build in the program (file names of sources, of generated files).
+    const QByteArray program = readBytes(dataFolder + QStringLiteral("/tarvel"));
+    QVERIFY(program.size() > 100000);
+    QVERIFY(!program.contains(TARVEL_SOURCE_DIR));
+    QVERIFY(!program.contains(TARVEL_BINARY_DIR));
 }
 
 void TestPackage::startsThroughBinLink()

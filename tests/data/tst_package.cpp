@@ -358,7 +358,9 @@ void TestPackage::noTimeOrPathOfTheBuild()
         unpack.start(QStringLiteral("dpkg-deb"), {part, deb});
         list.start(QStringLiteral("tar"), {QStringLiteral("--list"), QStringLiteral("--verbose"),
                                            QStringLiteral("--utc"), QStringLiteral("--file=-")});
-        QVERIFY(unpack.waitForFinished(60000) && list.waitForFinished(60000));
+        // tar first: waiting on it drains its listing, which for the whole package is more
+        // than a pipe holds; waiting on dpkg-deb first would leave tar stuck writing.
+        QVERIFY(list.waitForFinished(60000) && unpack.waitForFinished(60000));
         QCOMPARE(unpack.exitCode(), 0);
         QCOMPARE(list.exitCode(), 0);
         const QStringList entries = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);

@@ -77,6 +77,11 @@ endif()
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS TARVEL_CPACK="${CMAKE_CPACK_COMMAND}" TARVEL_APP_ID="${TARVEL_APP_ID}")
 add_dependencies(tarvel-tests-core tarvel package_docs tarvel-gendata)
+# A sanitized program keeps the source paths in its type descriptors; it is never shipped.
+if(TARVEL_SANITIZE)
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY
+               COMPILE_DEFINITIONS TARVEL_SANITIZED_BUILD=1)
+endif()
 
 # The program as a screen reader sees it, over AT-SPI on a virtual screen (xvfb, a
 # private session bus, at-spi2-core, python3-pyatspi); skipped where those are missing.

@@ -372,6 +372,9 @@ void TestPackage::noTimeOrPathOfTheBuild()
     // No path of the build in the program (file names of sources, of generated files).
     const QByteArray program = readBytes(dataFolder + QStringLiteral("/tarvel"));
     QVERIFY(program.size() > 100000);
+#ifdef TARVEL_SANITIZED_BUILD
+    QSKIP("a sanitized build names its sources in the sanitizers' reports and is never shipped");
+#endif
     QVERIFY(!program.contains(TARVEL_SOURCE_DIR));
     QVERIFY(!program.contains(TARVEL_BINARY_DIR));
 }

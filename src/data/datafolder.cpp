@@ -66,7 +66,7 @@ QString resolve(const QString &relativeName, const FolderSearch &search)
     if (base.isEmpty())
         return {};
     const QString written = asWritten(relativeName);
-    const QString direct = QDir::cleanPath(base + written);
+    QString direct = QDir::cleanPath(base + written);
     if (QFileInfo::exists(direct))
         return direct;
 
@@ -77,7 +77,7 @@ QString resolve(const QString &relativeName, const FolderSearch &search)
             current = candidate;
             continue;
         }
-        const QString found = search(current, part);
+        QString found = search(current, part);
         if (found.isEmpty())
             return direct;
         current += u'/' + found;

@@ -23,7 +23,7 @@ QString scanProblemText(const ScanResult &result)
     case ScanResult::TooLarge:
         return QStringLiteral("Файл данных %1 слишком велик (больше %2 МБ). Показано только его начало.")
             .arg(name)
-            .arg(maxDataFileBytes / (1024 * 1024));
+            .arg(maxDataFileBytes / (qint64(1024) * 1024));
     case ScanResult::TooManyItems:
         return QStringLiteral("В файле данных %1 больше %2 записей. Показаны только первые %2.")
             .arg(name)

@@ -30,7 +30,7 @@ public:
     // QIcon asks for the size in device pixels and sets the ratio itself.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        const QPixmap pm = arrowPicture(size, direction, color);
+        QPixmap pm = arrowPicture(size, direction, color);
         if (mode != QIcon::Disabled)
             return pm;
         QStyleOption option;

@@ -18,7 +18,7 @@ namespace {
 // What one window remembers of the pictures it has shown: enough for every picture of
 // the largest picture list many times over.
 constexpr qsizetype kRememberedPictures = 128;
-constexpr qint64 kRememberedImageBytes = 64 * 1024 * 1024;
+constexpr qint64 kRememberedImageBytes = qint64(64) * 1024 * 1024;
 
 struct Loaded
 {
@@ -68,7 +68,7 @@ QImage decodePicture(QByteArrayView bytes)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, structure.kind == PictureStructure::Kind::Jpeg ? "jpeg" : "gif");
-    reader.setAllocationLimit(maxPictureMegabytes);
+    QImageReader::setAllocationLimit(maxPictureMegabytes);
     return reader.read();
 }
 

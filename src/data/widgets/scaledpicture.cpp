@@ -64,7 +64,7 @@ QImage decodeCompanion(QByteArrayView bytes)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
-    reader.setAllocationLimit(maxPictureMegabytes);
+    QImageReader::setAllocationLimit(maxPictureMegabytes);
     return reader.read();
 }
 

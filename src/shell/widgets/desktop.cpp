@@ -34,7 +34,7 @@ help::Desktop helpDesktop()
         return d;
     }
 #endif
-    d.ask = [](const QString &, std::function<void(help::Viewer)> answer) { answer(help::Viewer::Present); };
+    d.ask = [](const QString &, const std::function<void(help::Viewer)> &answer) { answer(help::Viewer::Present); };
     return d;
 }
 

@@ -23,7 +23,7 @@ help::Desktop helpDesktop();
 class DesktopOverride
 {
 public:
-    explicit DesktopOverride(std::function<bool(const QUrl &)> replacement);
+    explicit DesktopOverride(std::function<bool(const QUrl &)> opener);
     ~DesktopOverride();
 
 private:

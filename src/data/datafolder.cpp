@@ -133,7 +133,7 @@ QString PathLookup::dataPath(const QString &relativeName)
         if (it != remembered.end())
             remembered.erase(it);
         ++searchCount;
-        const QString found = searchIgnoringCase(folderPath, name);
+        QString found = searchIgnoringCase(folderPath, name);
         // Only a folder whose stamp was settled when it was searched vouches for the
         // result later.
         if (stamp.settled()) {

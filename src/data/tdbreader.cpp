@@ -40,15 +40,12 @@ void ItemSplitter::stepPastSeparator()
 {
     if (data >= end)
         return;
-    if (*data == ',') {
+    // One separator: a comma, a line end, or a Windows line end taken as one.
+    const bool windowsLineEnd = *data == '\r';
+    if (windowsLineEnd || *data == ',' || *data == '\n')
         ++data;
-    } else if (*data == '\r') {
+    if (windowsLineEnd && data < end && *data == '\n')
         ++data;
-        if (data < end && *data == '\n')
-            ++data;
-    } else if (*data == '\n') {
-        ++data;
-    }
 }
 
 bool ItemSplitter::next(QByteArrayView &item)

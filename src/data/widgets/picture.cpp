@@ -64,10 +64,15 @@ QImage decodePicture(QByteArrayView bytes)
     const PictureStructure structure = pictureStructure(bytes);
     if (!withinDecodingBounds(structure))
         return {};
+    return decodeBytes(bytes, structure.kind == PictureStructure::Kind::Jpeg ? "jpeg" : "gif");
+}
+
+QImage decodeBytes(QByteArrayView bytes, const char *format)
+{
     QByteArray copy = bytes.toByteArray();
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, structure.kind == PictureStructure::Kind::Jpeg ? "jpeg" : "gif");
+    QImageReader reader(&buffer, format);
     QImageReader::setAllocationLimit(maxPictureMegabytes);
     return reader.read();
 }

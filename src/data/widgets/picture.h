@@ -29,6 +29,10 @@ inline constexpr int maxPictureMegabytes = 32; // decoded, about 2,900 x 2,900 p
 // that any file is decoded or refused within a second.
 QImage decodePicture(QByteArrayView bytes);
 
+// Decodes bytes of the given format ("png" …) within maxPictureMegabytes; a null image
+// when they are not such a picture.
+QImage decodeBytes(QByteArrayView bytes, const char *format);
+
 // Loads the picture at the fixed name (such as "\IWS\17.JPG") into the box, replacing
 // what it showed; an empty name blanks the box. A box with autoSize takes the size of
 // its picture. A file that is missing or is not a picture blanks the box too.

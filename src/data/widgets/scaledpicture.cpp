@@ -5,10 +5,8 @@
 #include "data/regularfile.h"
 #include "data/widgets/picture.h"
 
-#include <QBuffer>
 #include <QEvent>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -60,12 +58,7 @@ QImage decodeCompanion(QByteArrayView bytes)
     // Unlike the GIF and JPEG decoders, the PNG decoder gives no picture at all for a file
     // cut short before its closing chunk or with a check sum that does not match; a cut
     // into the closing chunk leaves the picture whole.
-    QByteArray copy = bytes.toByteArray();
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    QImageReader::setAllocationLimit(maxPictureMegabytes);
-    return reader.read();
+    return decodeBytes(bytes, "png");
 }
 
 void showForScreen(QLabel *box, const QString &relativeName, const QImage &picture)

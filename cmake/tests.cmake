@@ -9,6 +9,13 @@
 #
 # tests/common holds the shared main, header-only checks for both kinds, and the helpers
 # for driving windows (testutil, windowcheck, screens), built into the widgets executable.
+# The test files are compiled a few at a time (a unity build): half the compile work of a
+# clean build, since each compile reads the Qt headers once for several files. A helper
+# two test files both need goes to tests/common rather than into each file, or the
+# compile that joins them reports it defined twice. Turn it off to compile file by file.
+option(TARVEL_UNITY_TESTS "Compile the test files a few at a time" ON)
+set(TARVEL_UNITY_BATCH 6 CACHE STRING "Test files a compile of the unity build takes at most")
+
 set(TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 
 # Adds the test executable of one kind (core or widgets) with the files of every
@@ -26,6 +33,12 @@ function(tarvel_add_test_executable target kind)
   set(common ${CMAKE_SOURCE_DIR}/tests/common)
   add_executable(${target} ${sources} ${common}/testmain.cpp ${common}/testmain.h)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(TARVEL_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TARVEL_UNITY_BATCH})
+    # GCC warns when a test class uses a type of its file's anonymous namespace once the
+    # file is not the main file of its compile; each class still lives in one file only.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   target_compile_definitions(${target} PRIVATE
     TARVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TARVEL_BINARY_DIR="${CMAKE_BINARY_DIR}")
   target_include_directories(${target} PRIVATE ${common})

@@ -70,9 +70,12 @@ using MainApplication = QCoreApplication;
 
 } // namespace tarvel::testing
 
+#define TARVEL_TEST_CAT2(a, b) a##b
+#define TARVEL_TEST_NAME(a, b) TARVEL_TEST_CAT2(a, b)
+
 #define TARVEL_TEST_REGISTER(TestObject, Application)                                                                  \
     namespace {                                                                                                        \
-    [[maybe_unused]] const bool tarvelTestRegistered =                                                                 \
+    [[maybe_unused]] const bool TARVEL_TEST_NAME(tarvelTestRegistered, __COUNTER__) =                                  \
         ::tarvel::testing::registerTest(__FILE__, [](int argc, char **argv) {                                          \
             return ::tarvel::testing::runTestObject<TestObject, Application>(argc, argv, __FILE__);                    \
         });                                                                                                            \

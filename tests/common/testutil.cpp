@@ -2,6 +2,8 @@
 
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "lists/collation.h"
+#include "lists/widgets/listcontrol.h"
 #include "program.h"
 #include "shell/widgets/messagebox.h"
 
@@ -127,6 +129,17 @@ QString writeCp1251File(const QString &dir, const QString &name, const QString &
     if (f.open(QIODevice::WriteOnly))
         f.write(data::toCp1251(content));
     return path;
+}
+
+lists::ListControl *listOf(QWidget *window)
+{
+    return window->findChild<lists::ListControl *>(QStringLiteral("Combo1"));
+}
+
+QStringList inListOrder(QStringList entries)
+{
+    lists::sortEntries(entries);
+    return entries;
 }
 
 } // namespace tarvel::testing

@@ -13,6 +13,10 @@
 
 class QWidget;
 
+namespace tarvel::lists {
+class ListControl;
+}
+
 namespace tarvel::testing {
 
 // Collects the program's messages instead of showing boxes, for as long as it lives.
@@ -88,5 +92,11 @@ public:
 
 // Writes content (encoded to Windows-1251) into dir/name; returns the full path.
 QString writeCp1251File(const QString &dir, const QString &name, const QString &content);
+
+// The list of a list window (Combo1).
+lists::ListControl *listOf(QWidget *window);
+
+// The entries in the order a list window sorts them.
+QStringList inListOrder(QStringList entries);
 
 } // namespace tarvel::testing

@@ -5,6 +5,8 @@
 // which knows nothing of that tool. The file checked is the one in the build's data
 // folder: data/spravka.chm, or the one compiled with TARVEL_COMPILE_HELP.
 
+#include "files.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,16 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using tarvel::testing::readBytes;
+
 namespace {
 
 const QString kShipped = QStringLiteral(TARVEL_BINARY_DIR "/spravka.chm");
 const QString kSources = QStringLiteral(TARVEL_SOURCE_DIR "/data/src/help");
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {

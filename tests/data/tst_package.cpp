@@ -8,6 +8,7 @@
 // has no package file to read.
 
 #include "data/datafolder.h"
+#include "files.h"
 #include "shippedfiles.h"
 
 #include <QDateTime>
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+using tarvel::testing::readBytes;
 
 namespace {
 
@@ -64,12 +67,6 @@ Run run(const QString &program, const QStringList &args, int timeoutMs = 300000,
     QProcess p;
     start(p, program, args, workingDir);
     return finish(p, program, timeoutMs);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The version of the newest entry of debian/changelog, which both routes build.

@@ -4,6 +4,7 @@
 #include "data/cp1251.h"
 #include "data/tdbreader.h"
 #include "dataitems.h"
+#include "files.h"
 #include "lists/collation.h"
 
 #include <QDir>
@@ -17,17 +18,10 @@
 
 #include <algorithm>
 
+using tarvel::testing::kDataDir;
+using tarvel::testing::readBytes;
+
 namespace {
-
-const QString kDataDir = QStringLiteral(TARVEL_SOURCE_DIR "/data");
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 QStringList itemsOf(const QString &name)
 {

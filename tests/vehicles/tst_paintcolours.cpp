@@ -3,6 +3,7 @@
 #include "data/cp1251.h"
 #include "data/tdbreader.h"
 #include "dataitems.h"
+#include "files.h"
 #include "vehicles/paintcolours.h"
 
 #include <QDir>
@@ -12,19 +13,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using tarvel::testing::kDataDir;
+using tarvel::testing::readBytes;
+
 using namespace tarvel::vehicles;
 
 Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
-
-const QString kDataDir = QStringLiteral(TARVEL_SOURCE_DIR "/data");
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList nameFirstKeys()
 {

@@ -25,14 +25,11 @@
 using namespace tarvel;
 using namespace tarvel::shell;
 using tarvel::lists::ListControl;
+using testing::inListOrder;
+using testing::listOf;
 using testing::whenModalOpens;
 
 namespace {
-
-ListControl *listOf(QWidget *dlg)
-{
-    return dlg->findChild<ListControl *>(QStringLiteral("Combo1"));
-}
 
 QPushButton *buttonOf(QWidget *dlg, const char *name)
 {
@@ -58,12 +55,6 @@ QImage fileImage(const QString &relativeName)
 QString flag(const char16_t *file)
 {
     return QStringLiteral("\\FLAGI\\") + QString::fromUtf16(file);
-}
-
-QStringList sorted(QStringList entries)
-{
-    lists::sortEntries(entries);
-    return entries;
 }
 
 // Replaces what the list's edit line holds by the text, typed key by key.
@@ -209,7 +200,7 @@ private slots:
         QCOMPARE(focus, QStringLiteral("Combo1Edit"));
         QVERIFY(showsAtOnce);
         QCOMPARE(timers, 0);
-        QCOMPARE(entries, sorted(countries::shortListByName()));
+        QCOMPARE(entries, inListOrder(countries::shortListByName()));
         QCOMPARE(t1WhileOpen, input);
         QVERIFY(showsExpected);
         // Leaving the list empties the input field and the first result line only.
@@ -283,11 +274,11 @@ private slots:
 
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u", ")));
         QCOMPARE(codeCaption, QStringLiteral("Сортировать по названию"));
-        QCOMPARE(codeEntries, sorted(countries::shortListByCode()));
+        QCOMPARE(codeEntries, inListOrder(countries::shortListByCode()));
         QVERIFY(codeEntries.contains(QStringLiteral("AF AFG - Афганистан")));
         QVERIFY(codeEntries.contains(QStringLiteral("RU RUS - Россия ")));
         QCOMPARE(backCaption, QStringLiteral("Сортировать по коду"));
-        QCOMPARE(backEntries, sorted(countries::shortListByName()));
+        QCOMPARE(backEntries, inListOrder(countries::shortListByName()));
         QVERIFY(caught->messages.isEmpty());
     }
 
@@ -384,7 +375,7 @@ private slots:
                               u"Form11|||"_qs,
                           }));
         QCOMPARE(extendedCaption, QStringLiteral("Расширенный  список стран"));
-        QCOMPARE(extendedEntries, sorted(countries::extendedListByName()));
+        QCOMPARE(extendedEntries, inListOrder(countries::extendedListByName()));
         QCOMPARE(flagInSecondShortList, fileImage(flag(u"Кипр.JPG")));
         QCOMPARE(organisations, countries::organisationList());
         QCOMPARE(emblemShown, fileImage(QStringLiteral("\\FLAGI\\НАТО.JPG")));
@@ -411,7 +402,7 @@ private slots:
         });
         choose("fk");
         QCOMPARE(codeCaption, QStringLiteral("Сортировать по названию"));
-        QCOMPARE(byCode, sorted(countries::extendedListByCode()));
+        QCOMPARE(byCode, inListOrder(countries::extendedListByCode()));
         QVERIFY(byCode.contains(QStringLiteral("PS    - Палестинская автономия ")));
         QVERIFY(byCode.contains(QStringLiteral("AF AFG - Афганистан ")));
 
@@ -426,7 +417,7 @@ private slots:
         });
         choose("fk");
         QCOMPARE(twoCaption, QStringLiteral("Сортировать по коду"));
-        QCOMPARE(afterTwo, sorted(countries::extendedListByName()));
+        QCOMPARE(afterTwo, inListOrder(countries::extendedListByName()));
     }
 
     void shortListReopensByName()
@@ -447,7 +438,7 @@ private slots:
         });
         choose("fk");
         QCOMPARE(caption, QStringLiteral("Сортировать по коду"));
-        QCOMPARE(entries, sorted(countries::shortListByName()));
+        QCOMPARE(entries, inListOrder(countries::shortListByName()));
         QCOMPARE(picture, fileImage(QString::fromUtf16(countries::kCountryPlaceholder)));
     }
 
@@ -531,7 +522,7 @@ private slots:
             typeInto(dlg, QStringLiteral("Австрия - AT AUT"));
             austriaShown = showsSoon(dlg, flag(u"Австрия.JPG"));
             buttonOf(dlg, "Command1")->click();
-            sortWorks = listOf(dlg)->entries() == sorted(countries::shortListByCode());
+            sortWorks = listOf(dlg)->entries() == inListOrder(countries::shortListByCode());
             dlg->close();
         });
         choose("fk");

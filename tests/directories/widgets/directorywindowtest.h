@@ -26,6 +26,7 @@
 using namespace tarvel;
 using namespace tarvel::shell;
 using namespace tarvel::lists;
+using testing::listOf;
 using testing::whenModalOpens;
 
 namespace directorytest {
@@ -56,11 +57,6 @@ struct Seen
     QString m1;
     QString savedInput; // the main window's input the window was handed
 };
-
-inline ListControl *listOf(QWidget *w)
-{
-    return w->findChild<ListControl *>(QStringLiteral("Combo1"));
-}
 
 inline Seen look(QWidget *dlg)
 {

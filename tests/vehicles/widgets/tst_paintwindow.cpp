@@ -4,6 +4,7 @@
 
 #include "data/tdbreader.h"
 #include "dataitems.h"
+#include "files.h"
 #include "lists/collation.h"
 #include "lists/swaprules.h"
 #include "lists/widgets/listcontrol.h"
@@ -24,16 +25,11 @@
 
 using namespace tarvel;
 using namespace tarvel::shell;
+using testing::inListOrder;
+using testing::listOf;
 using testing::whenModalOpens;
 
 namespace {
-
-const QString kData = QStringLiteral(TARVEL_SOURCE_DIR "/data");
-
-lists::ListControl *listOf(QWidget *w)
-{
-    return w->findChild<lists::ListControl *>(QStringLiteral("Combo1"));
-}
 
 QLabel *sampleOf(QWidget *w)
 {
@@ -47,16 +43,10 @@ QColor colourOf(QLabel *sample)
 
 QStringList shippedItems()
 {
-    QFile f(kData + QStringLiteral("/vazcolor.tdb"));
+    QFile f(testing::kDataDir + QStringLiteral("/vazcolor.tdb"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return testing::splitItems(f.readAll());
-}
-
-QStringList sorted(QStringList entries)
-{
-    lists::sortEntries(entries);
-    return entries;
 }
 
 } // namespace
@@ -96,7 +86,7 @@ class TestPaintWindow : public QObject
     }
 
 private slots:
-    void initTestCase() { folder = std::make_unique<testing::DataFolderOverride>(kData); }
+    void initTestCase() { folder = std::make_unique<testing::DataFolderOverride>(testing::kDataDir); }
     void cleanupTestCase() { folder.reset(); }
 
     void init()
@@ -166,7 +156,7 @@ private slots:
         });
         QCOMPARE(caption, QStringLiteral("Коды ВАЗовских красок"));
         QCOMPARE(entries.size(), 209);
-        QCOMPARE(entries, sorted(shippedItems()));
+        QCOMPARE(entries, inListOrder(shippedItems()));
         QCOMPARE(sortCaption, QStringLiteral("Сортировать по коду"));
         QCOMPARE(legend, QStringLiteral("M -  Металлик"));
         QCOMPARE(legendText, colors::yellow);
@@ -269,7 +259,7 @@ private slots:
         QStringList expected;
         for (const QString &item : shippedItems())
             expected << lists::swapLastHyphen(item);
-        QCOMPARE(byCode, sorted(expected));
+        QCOMPARE(byCode, inListOrder(expected));
         QCOMPARE(codeCaption, QStringLiteral("Сортировать по названию"));
         QVERIFY(byCode.contains(QStringLiteral("300-Валюта-1: серебристо-светло-зеленый")));
         QVERIFY(byCode.contains(QStringLiteral("104: N/A-Калина")));
@@ -280,7 +270,7 @@ private slots:
         QCOMPARE(byCode.value(at102 + 3), QStringLiteral("103: M-Барбарис: сереб. ярко-красный"));
         // The edit line was emptied with the list, so the sample keeps its colour.
         QCOMPARE(sampleAfterSort, QColor(204, 102, 51));
-        QCOMPARE(twice, sorted(shippedItems()));
+        QCOMPARE(twice, inListOrder(shippedItems()));
         QCOMPARE(twiceCaption, QStringLiteral("Сортировать по коду"));
 
         // Left sorted by code when closed: the next opening is in name order again.
@@ -292,7 +282,7 @@ private slots:
             reopenedCaption = dlg->findChild<QPushButton *>(QStringLiteral("Command1"))->text();
             reopenedSample = colourOf(sampleOf(dlg));
         });
-        QCOMPARE(reopened, sorted(shippedItems()));
+        QCOMPARE(reopened, inListOrder(shippedItems()));
         QCOMPARE(reopenedCaption, QStringLiteral("Сортировать по коду"));
         QCOMPARE(reopenedSample, colors::white);
     }
@@ -315,7 +305,7 @@ private slots:
         QVERIFY(!caught->messages.isEmpty());
         QVERIFY2(caught->messages[0].contains(u"vazcolor.tdb"), qPrintable(caught->messages[0]));
         caught->messages.clear();
-        folder = std::make_unique<testing::DataFolderOverride>(kData);
+        folder = std::make_unique<testing::DataFolderOverride>(testing::kDataDir);
     }
 };
 

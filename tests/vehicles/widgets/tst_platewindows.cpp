@@ -1,6 +1,7 @@
 // The licence-plate windows through their widgets: the main window's button Комманда4,
 // the group chooser `region` and the code list `Form19` with its detail box and picture.
 
+#include "files.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
 #include "program.h"
@@ -23,22 +24,11 @@
 
 using namespace tarvel;
 using namespace tarvel::shell;
+using testing::inListOrder;
+using testing::listOf;
 using testing::whenModalOpens;
 
 namespace {
-
-const QString kData = QStringLiteral(TARVEL_SOURCE_DIR "/data");
-
-lists::ListControl *listOf(QWidget *w)
-{
-    return w->findChild<lists::ListControl *>(QStringLiteral("Combo1"));
-}
-
-QStringList sorted(QStringList entries)
-{
-    lists::sortEntries(entries);
-    return entries;
-}
 
 // What the code list showed.
 struct Seen
@@ -121,7 +111,7 @@ class TestPlateWindows : public QObject
     }
 
 private slots:
-    void initTestCase() { folder = std::make_unique<testing::DataFolderOverride>(kData); }
+    void initTestCase() { folder = std::make_unique<testing::DataFolderOverride>(testing::kDataDir); }
     void cleanupTestCase() { folder.reset(); }
 
     void init()
@@ -251,7 +241,7 @@ private slots:
         QVERIFY(!chooserVisible);
         QCOMPARE(atOpening.group, group);
         QCOMPARE(atOpening.caption, caption);
-        QCOMPARE(atOpening.entries, sorted(vehicles::plateEntries(group, 0)));
+        QCOMPARE(atOpening.entries, inListOrder(vehicles::plateEntries(group, 0)));
         QCOMPARE(atOpening.entries.first(), firstByCode);
         QCOMPARE(atOpening.entries.last(), lastByCode);
         QCOMPARE(atOpening.sortCaption, QStringLiteral("Сортировать по значению"));
@@ -260,7 +250,7 @@ private slots:
         QVERIFY(!atOpening.pixmapSize.isEmpty());
         QCOMPARE(atOpening.pictureSize, atOpening.pixmapSize);
 
-        QCOMPARE(byValue.entries, sorted(vehicles::plateEntries(group, 1)));
+        QCOMPARE(byValue.entries, inListOrder(vehicles::plateEntries(group, 1)));
         QCOMPARE(byValue.sortCaption, QStringLiteral("Сортировать по коду"));
         QCOMPARE(backAgain.entries, atOpening.entries);
         QCOMPARE(backAgain.sortCaption, QStringLiteral("Сортировать по значению"));
@@ -387,7 +377,7 @@ private slots:
         QCOMPARE(first.sortCaption, QStringLiteral("Сортировать по коду"));
         Seen again;
         openGroup(QStringLiteral("Command4"), [&](QWidget *dlg) { again = look(dlg); });
-        QCOMPARE(again.entries, sorted(vehicles::plateEntries(4, 0)));
+        QCOMPARE(again.entries, inListOrder(vehicles::plateEntries(4, 0)));
         QCOMPARE(again.sortCaption, QStringLiteral("Сортировать по значению"));
         QVERIFY(again.detail.isEmpty());
         QVERIFY(again.pictureVisible);
@@ -397,7 +387,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content"); // of nrf.gif; empty: no file
         QTest::addColumn<QString>("message");
-        QFile whole(kData + QStringLiteral("/nrf.gif"));
+        QFile whole(testing::kDataDir + QStringLiteral("/nrf.gif"));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QTest::newRow("missing") << QByteArray() << "Не найден файл рисунка";
         QTest::newRow("not a picture") << QByteArray("GIF89a but nothing more") << "не является рисунком";
@@ -433,7 +423,7 @@ private slots:
         QCOMPARE(seen.detail, QStringLiteral("01-Республика Адыгея"));
         QVERIFY(seen.pixmapSize.isEmpty());
         QCOMPARE(sortedSeen.sortCaption, QStringLiteral("Сортировать по коду"));
-        folder = std::make_unique<testing::DataFolderOverride>(kData);
+        folder = std::make_unique<testing::DataFolderOverride>(testing::kDataDir);
     }
 };
 

@@ -26,12 +26,11 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h> // environ
 
 #include <map>
 #include <memory>
 #include <random>
-
-extern char **environ;
 
 namespace {
 

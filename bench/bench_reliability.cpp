@@ -85,7 +85,7 @@ void BM_SlowPicture(benchmark::State &state)
     double repeats = 0;
     int status = -1;
     constexpr int ticks = 3;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         tarvel::data::PictureReporter reporter;
         for (int tick = 0; tick < ticks; ++tick) {
             QElapsedTimer clock;
@@ -127,7 +127,7 @@ void BM_MissingPictureInLargeFolder(benchmark::State &state)
     double first = 0;
     double next = 0;
     double cpu = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         tarvel::data::PictureReporter reporter;
         const double cpuStart = cpuMs();
         for (int tick = 0; tick < ticks; ++tick) {
@@ -195,7 +195,7 @@ void BM_HelpWithDesktopStandIn(benchmark::State &state)
     resetPeak();
     double held = 0;
     double reached = -1;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         handed.urls.clear();
         QElapsedTimer clock;
         clock.start();

@@ -202,7 +202,7 @@ void BM_SoakWindows(benchmark::State &state)
     };
     double afterFirst = 0;
     double atEnd = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         round();
         afterFirst = settledMegabytes();
         for (qsizetype r = 1; r < rounds; ++r)
@@ -215,6 +215,12 @@ void BM_SoakWindows(benchmark::State &state)
         windows.insert(p.reached);
     state.counters["pixmap_cache_KB"] = QPixmapCache::cacheLimit();
     state.counters["windows"] = double(windows.size());
+    QSet<QString> tableNames;
+    for (const tarvel::shell::WindowRow &row : windowTable())
+        tableNames.insert(row.name);
+    // Windows of the program's table the plan never reached: should be none.
+    state.counters["table_windows"] = double(tableNames.size());
+    state.counters["table_windows_missed"] = double(tableNames.subtract(windows).size());
     state.counters["paths"] = double(plan.size());
     state.counters["rounds"] = double(rounds);
     state.counters["openings"] = double(plan.size()) * double(rounds);

@@ -116,7 +116,7 @@ int runFirstPaintChild(int argc, char **argv, const QString &which)
         buildBare(w);
         w.centralWidget()->installEventFilter(&watch);
         w.show();
-        return app.exec();
+        return QApplication::exec();
     }
     // As the program's entry point does it.
     QApplication::setApplicationName(QStringLiteral("Тарвел"));
@@ -125,5 +125,5 @@ int runFirstPaintChild(int argc, char **argv, const QString &which)
     w.centralWidget()->installEventFilter(&watch);
     w.show();
     w.input()->setFocus();
-    return app.exec();
+    return QApplication::exec();
 }

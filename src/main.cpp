@@ -23,5 +23,5 @@ int main(int argc, char *argv[])
     // should hold is then reported missing as it is asked for.
     if (const QString problem = tarvel::data::folderProblem(); !problem.isEmpty())
         QTimer::singleShot(0, &w, [&w, problem] { tarvel::shell::showMessage(problem, &w); });
-    return app.exec();
+    return QApplication::exec();
 }

@@ -153,7 +153,7 @@ void put(QByteArray &bytes, quint64 at, quint32 value, bool bigEndian)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     bool isNumber = false;
     const qint64 epoch = args.value(0).toLongLong(&isNumber);
     if (args.size() != 2 || !isNumber || epoch < 0) {
@@ -161,7 +161,7 @@ int main(int argc, char **argv)
                      "usage: tarvel-chmstamp EPOCH FILE.chm   (EPOCH: seconds since 1970, e.g. SOURCE_DATE_EPOCH)\n");
         return 2;
     }
-    const QString path = args[1];
+    const QString &path = args[1];
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(in.errorString()));

@@ -167,8 +167,8 @@ bool readSource(const QString &path, const Target &target, QList<Entry> &entries
             ok = false;
             continue;
         }
-        const QString name = fields[0];
-        const QString code = fields[1];
+        const QString &name = fields[0];
+        const QString &code = fields[1];
         QString fault;
         if (name.isEmpty() || name != name.trimmed() || name.contains(QStringLiteral("  ")))
             fault = QStringLiteral("the name is empty or has stray blanks");
@@ -424,8 +424,7 @@ QString writableName(const QString &name)
 {
     QString s;
     bool open = false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
+    for (const QChar c : name) {
         if (c == u'"') {
             s += open ? u'»' : u'«';
             open = !open;

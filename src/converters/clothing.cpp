@@ -81,45 +81,45 @@ SizeCheck checkSize(const QString &typed)
     return {true, int(rounded), QString()};
 }
 
-ForeignSizes foreignSizes(int r, Garment kind)
+ForeignSizes foreignSizes(int size, Garment kind)
 {
-    ForeignSizes s{double(r), std::nullopt, 0, QString()};
+    ForeignSizes s{double(size), std::nullopt, 0, QString()};
     switch (kind) {
     case Garment::MenOuter:
-        s.usa = r - 10;
-        s.uk = r - 10;
-        s.letters = menLetters(r);
+        s.usa = size - 10;
+        s.uk = size - 10;
+        s.letters = menLetters(size);
         break;
     case Garment::MenShirt:
         // Collar sizes in inches exist for Russian shirt sizes 36 to 52 only.
-        if (r >= 36 && r <= 52) {
-            const double collar = (r - 9) / 2.0;
+        if (size >= 36 && size <= 52) {
+            const double collar = (size - 9) / 2.0;
             s.usa = collar;
             s.uk = int(roundHalfEven(collar));
         }
-        s.letters = menLetters(r);
+        s.letters = menLetters(size);
         break;
     case Garment::MenShoes:
-        s.europe = r + 1;
-        s.usa = r - 32;
-        s.uk = r - 33;
+        s.europe = size + 1;
+        s.usa = size - 32;
+        s.uk = size - 33;
         break;
     case Garment::WomenDress:
-        s.europe = r - 6;
-        s.usa = r - 32;
-        s.uk = r - 32;
-        s.letters = womenLetters(r);
+        s.europe = size - 6;
+        s.usa = size - 32;
+        s.uk = size - 32;
+        s.letters = womenLetters(size);
         break;
     case Garment::WomenBlouse:
-        s.europe = r - 6;
-        s.usa = r - 34;
-        s.uk = r - 12;
-        s.letters = womenLetters(r);
+        s.europe = size - 6;
+        s.usa = size - 34;
+        s.uk = size - 12;
+        s.letters = womenLetters(size);
         break;
     case Garment::WomenShoes:
-        s.europe = r + 2;
-        s.usa = r - 29.5;
-        s.uk = r - 31;
+        s.europe = size + 2;
+        s.usa = size - 29.5;
+        s.uk = size - 31;
         break;
     }
     return s;

@@ -36,7 +36,7 @@ void openHtml(const Desktop &desktop, const QString &htmlPath, bool ask, const s
 } // namespace
 
 void open(const Desktop &desktop, const QString &compiledPath, const QString &htmlPath,
-          std::function<void(Outcome)> finished)
+          const std::function<void(Outcome)> &finished)
 {
     if (!QFileInfo(compiledPath).isFile()) {
         openHtml(desktop, htmlPath, true, finished);

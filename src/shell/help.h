@@ -34,7 +34,7 @@ struct Desktop
 // not asked again: the HTML help is handed over at once. Nothing waits: finished is
 // called once, when the help has been handed over or cannot be.
 void open(const Desktop &desktop, const QString &compiledPath, const QString &htmlPath,
-          std::function<void(Outcome)> finished);
+          const std::function<void(Outcome)> &finished);
 
 // The message when neither could be opened, naming the help file.
 QString failureText(const QString &compiledPath);

@@ -39,7 +39,7 @@ QSet<int> pictureNumbers(const QStringList &names, const QString &pattern)
     return numbers;
 }
 
-QSet<int> range(int from, int to, QSet<int> without)
+QSet<int> range(int from, int to, const QSet<int> &without)
 {
     QSet<int> s;
     for (int n = from; n <= to; ++n)
@@ -164,7 +164,7 @@ void TestSymbols::laundryRefresh()
     // its box, a single blank is shown as it is.
     const lists::PreviewRow *row = lists::findPreviewRow(laundryPreview(), text);
     QCOMPARE(row != nullptr, matches);
-    if (!matches)
+    if (!row)
         return;
     QFETCH(QString, first);
     QFETCH(QString, second);

@@ -123,7 +123,7 @@ DataFolderOverride::~DataFolderOverride()
 
 QString writeCp1251File(const QString &dir, const QString &name, const QString &content)
 {
-    const QString path = dir + u'/' + name;
+    QString path = dir + u'/' + name;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))

@@ -182,18 +182,18 @@ void TestCompiledHelp::stampsSetTheTimeOfDay()
     QFETCH(quint32, millisecondsOfDay);
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    const QString file = work.filePath(QStringLiteral("spravka.chm"));
-    QVERIFY(QFile::copy(kShipped, file));
-    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
-    const QByteArray before = readBytes(file);
+    const QString copy = work.filePath(QStringLiteral("spravka.chm"));
+    QVERIFY(QFile::copy(kShipped, copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray before = readBytes(copy);
 
-    const Ran s = stamp(epoch, file);
+    const Ran s = stamp(epoch, copy);
     QVERIFY2(s.exitCode == 0, qPrintable(s.output));
-    const QByteArray after = readBytes(file);
+    const QByteArray after = readBytes(copy);
     QCOMPARE(after.size(), before.size());
 
     const QString extracted = work.filePath(QStringLiteral("x"));
-    const Ran x = runTool(QStringLiteral("extract_chmLib"), {file, extracted});
+    const Ran x = runTool(QStringLiteral("extract_chmLib"), {copy, extracted});
     QVERIFY2(x.exitCode == 0, qPrintable(x.output));
     QCOMPARE(readBytes(extracted + QStringLiteral("/index.html")), readBytes(kSources + QStringLiteral("/index.html")));
 

@@ -216,7 +216,7 @@ void TestPackage::shippedFilesInstalled()
     // Found the way the installed program finds it, with the same bytes as in data/.
     const auto found = [&name](const QString &folder) {
         tarvel::data::setFolder(folder);
-        const QString path = tarvel::data::dataPath(name);
+        QString path = tarvel::data::dataPath(name);
         tarvel::data::setFolder(QString());
         return path;
     };

@@ -106,7 +106,7 @@ private slots:
         QVERIFY(a.answered);
         QCOMPARE(int(a.viewer), viewer);
         if (waitsForTheTimeout)
-            QVERIFY2(a.answeredMs >= kTimeoutMs && a.answeredMs < 2 * kTimeoutMs,
+            QVERIFY2(a.answeredMs >= kTimeoutMs && a.answeredMs < 2 * qint64(kTimeoutMs),
                      qPrintable(QString::number(a.answeredMs)));
         else
             QVERIFY2(a.answeredMs < kTimeoutMs, qPrintable(QString::number(a.answeredMs)));

@@ -62,7 +62,7 @@ void TestHelp::outcomes()
     }
     QStringList offered;
     Desktop desktop;
-    desktop.ask = [&](const QString &path, std::function<void(Viewer)> answer) {
+    desktop.ask = [&](const QString &path, const std::function<void(Viewer)> &answer) {
         offered << QFileInfo(path).fileName();
         const bool isCompiled = path.endsWith(".chm");
         answer((isCompiled ? compiledOpens : htmlOpens) ? Viewer::Present : Viewer::Absent);
@@ -135,7 +135,7 @@ void TestHelp::unsureOrFailingDesktop()
     HelpFiles files;
     QStringList askedAbout, handedOver;
     Desktop desktop;
-    desktop.ask = [&](const QString &path, std::function<void(Viewer)> answer) {
+    desktop.ask = [&](const QString &path, const std::function<void(Viewer)> &answer) {
         askedAbout << QFileInfo(path).fileName();
         answer(Viewer(path.endsWith(".chm") ? compiledViewer : htmlViewer));
     };
@@ -161,7 +161,7 @@ void TestHelp::answersThatComeLater()
     QList<std::function<void(Viewer)>> pending;
     QStringList handed;
     Desktop desktop;
-    desktop.ask = [&](const QString &, std::function<void(Viewer)> answer) { pending << answer; };
+    desktop.ask = [&](const QString &, const std::function<void(Viewer)> &answer) { pending << answer; };
     desktop.open = [&](const QUrl &url) {
         handed << url.fileName();
         return true;

@@ -24,7 +24,6 @@ using namespace tarvel;
 using namespace tarvel::charts;
 using namespace tarvel::shell;
 using tarvel::lists::ListControl;
-using tarvel::lists::ListWindow;
 using tarvel::testing::ProgramWindow;
 using tarvel::testing::whenModalOpens;
 

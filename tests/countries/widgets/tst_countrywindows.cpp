@@ -24,7 +24,6 @@
 
 using namespace tarvel;
 using namespace tarvel::shell;
-using tarvel::lists::ListControl;
 using testing::inListOrder;
 using testing::listOf;
 using testing::whenModalOpens;

@@ -118,7 +118,8 @@ void TestAboutWindow::timers()
     withAbout(main, [](QWidget *w) {
         QTimer *t2 = w->findChild<QTimer *>("Timer2");
         QTimer *t3 = w->findChild<QTimer *>("Timer3");
-        QVERIFY(t2 && t3);
+        QVERIFY(t2);
+        QVERIFY(t3);
         QVERIFY(t2->isActive());
         QVERIFY(t3->isActive());
         QCOMPARE(t2->interval(), 50);

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -75,6 +76,8 @@ void BM_SlowPicture(benchmark::State &state)
         QFile f(dir.filePath(QStringLiteral("FLAGI/Австрия.JPG")));
         f.open(QIODevice::WriteOnly);
         f.write(c.make());
+        // As an installed picture is: unchanged for a while, so a window may keep what it read.
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
     tarvel::data::setFolder(dir.path());
     SwallowedMessages messages;
@@ -84,6 +87,7 @@ void BM_SlowPicture(benchmark::State &state)
     double first = 0;
     double repeats = 0;
     int status = -1;
+    int reads = 0;
     constexpr int ticks = 3;
     for ([[maybe_unused]] auto _ : state) {
         tarvel::data::PictureReporter reporter;
@@ -93,7 +97,10 @@ void BM_SlowPicture(benchmark::State &state)
             status = int(reporter.load(&box, QStringLiteral("\\FLAGI\\Австрия.JPG"), true));
             (tick == 0 ? first : repeats) += double(clock.nsecsElapsed()) / 1e6;
         }
+        reads = reporter.filesRead();
     }
+    // Later loads of the unchanged file only show what was decoded the first time.
+    state.counters["files_decoded"] = reads;
     state.counters["first_load_ms"] = first / double(state.iterations());
     state.counters["next_load_ms"] = repeats / double(state.iterations()) / (ticks - 1);
     state.counters["shown"] = status == int(tarvel::data::PictureStatus::Shown);

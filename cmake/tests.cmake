@@ -9,12 +9,14 @@
 #
 # tests/common holds the shared main, header-only checks for both kinds, and the helpers
 # for driving windows (testutil, windowcheck, screens), built into the widgets executable.
-# The test files are compiled a few at a time (a unity build): half the compile work of a
-# clean build, since each compile reads the Qt headers once for several files. A helper
-# two test files both need goes to tests/common rather than into each file, or the
-# compile that joins them reports it defined twice. Turn it off to compile file by file.
-option(TARVEL_UNITY_TESTS "Compile the test files a few at a time" ON)
-set(TARVEL_UNITY_BATCH 6 CACHE STRING "Test files a compile of the unity build takes at most")
+# The test files of one folder are compiled together (a unity build): half the compile
+# work of a clean build, since each compile reads the Qt headers once for several files.
+# Joined by folder, not by count, so that the files a file is compiled with do not change
+# when another folder gains a file or a build compiles one file on its own (the monkey
+# run in the sanitizer build). A helper two test files both need goes to tests/common
+# rather than into each file, or the compile that joins them reports it defined twice.
+# Turn it off to compile file by file.
+option(TARVEL_UNITY_TESTS "Compile the test files of a folder together" ON)
 
 set(TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 
@@ -34,7 +36,7 @@ function(tarvel_add_test_executable target kind)
   add_executable(${target} ${sources} ${common}/testmain.cpp ${common}/testmain.h)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(TARVEL_UNITY_TESTS)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TARVEL_UNITY_BATCH})
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     # GCC warns when a test class uses a type of its file's anonymous namespace once the
     # file is not the main file of its compile; each class still lives in one file only.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
@@ -59,6 +61,7 @@ function(tarvel_add_test_executable target kind)
     get_filename_component(dir ${src} DIRECTORY)
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/tests ${dir})
     string(REPLACE "/" "_" prefix ${rel})
+    set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${prefix})
     add_test(NAME ${prefix}_${stem} COMMAND ${target} ${stem})
     set_tests_properties(${prefix}_${stem} PROPERTIES ENVIRONMENT "${TEST_ENVIRONMENT}" TIMEOUT 600)
   endforeach()

@@ -16,17 +16,12 @@
 #include <QTest>
 
 using tarvel::testing::readBytes;
+using tarvel::testing::writeBytes;
 
 namespace {
 
 const QString kShipped = QStringLiteral(TARVEL_BINARY_DIR "/spravka.chm");
 const QString kSources = QStringLiteral(TARVEL_SOURCE_DIR "/data/src/help");
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 struct Ran
 {

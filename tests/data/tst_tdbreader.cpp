@@ -2,6 +2,7 @@
 #include "data/datafolder.h"
 #include "data/tdbreader.h"
 #include "dataitems.h"
+#include "files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,20 +12,13 @@
 
 #include <sys/stat.h>
 
+using tarvel::testing::writeBytes;
 using namespace tarvel;
 using namespace tarvel::data;
 using tarvel::testing::scanItems;
 using tarvel::testing::splitItems;
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 } // namespace
 
@@ -78,7 +72,7 @@ private slots:
         QVERIFY(open);
 
         QTemporaryDir dir;
-        writeBytes(dir.filePath("bad.tdb"), "a\r\n\"b");
+        QVERIFY(writeBytes(dir.filePath("bad.tdb"), "a\r\n\"b"));
         data::setFolder(dir.path());
         QStringList seen;
         const ScanResult r = scanItems(QStringLiteral("\\bad.tdb"), [&](const QString &s) { seen << s; });
@@ -110,7 +104,7 @@ private slots:
     void scanDecodesCp1251FromTheDataFolder()
     {
         QTemporaryDir dir;
-        writeBytes(dir.filePath("index.tdb"), toCp1251(u"Москва-101000\r\nТула-300000\r\n"));
+        QVERIFY(writeBytes(dir.filePath("index.tdb"), toCp1251(u"Москва-101000\r\nТула-300000\r\n")));
         data::setFolder(dir.path());
         QStringList seen;
         const ScanResult r = scanItems(QStringLiteral("\\index.tdb"), [&](const QString &s) { seen << s; });
@@ -134,7 +128,7 @@ private slots:
         QCOMPARE(calls, 0);
 
         const QString locked = dir.filePath("locked.tdb");
-        writeBytes(locked, "a");
+        QVERIFY(writeBytes(locked, "a"));
         QFile::setPermissions(locked, QFileDevice::Permissions());
         if (QFile(locked).open(QIODevice::ReadOnly))
             QSKIP("running with rights that read any file");
@@ -200,7 +194,7 @@ private slots:
         else if (kind == "dir")
             QVERIFY(QDir(dir.path()).mkdir("x.tdb"));
         else
-            writeBytes(path, content);
+            QVERIFY(writeBytes(path, content));
         data::setFolder(dir.path());
 
         QElapsedTimer clock;
@@ -238,7 +232,7 @@ private slots:
         QFETCH(QString, onDisk);
         QFETCH(QString, asNamed);
         QTemporaryDir dir;
-        writeBytes(dir.filePath(onDisk), "x");
+        QVERIFY(writeBytes(dir.filePath(onDisk), "x"));
         data::setFolder(dir.path());
         QCOMPARE(data::dataPath(asNamed), QDir::cleanPath(dir.filePath(onDisk)));
     }
@@ -249,7 +243,7 @@ private slots:
         data::setFolder(dir.path());
         QCOMPARE(data::dataPath(QStringLiteral("\\UPZN\\9.jpg")), dir.path() + QStringLiteral("/UPZN/9.jpg"));
         // A data folder given with a trailing separator (a drive's root) still resolves.
-        writeBytes(dir.filePath("t3.tdb"), "x");
+        QVERIFY(writeBytes(dir.filePath("t3.tdb"), "x"));
         data::setFolder(dir.path() + u'/');
         QVERIFY(QFile::exists(data::dataPath(QStringLiteral("\\t3.tdb"))));
     }

@@ -74,8 +74,6 @@ void TestChooserWindow::controlPlacement_data()
 {
     addPlacementColumns();
     const QColor any;
-    const QColor inputBlue(0, 0, 192), cyan(0, 255, 255), yellow(255, 255, 0);
-    const QColor darkBlue(0, 0, 64), black(0, 0, 0);
 
     QTest::newRow("chooser") << "Form3"
                              << "Form3" << QString() << -1 << -1 << 4680 << 4110 << 0.0 << false << any;

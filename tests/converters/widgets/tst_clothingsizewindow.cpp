@@ -231,8 +231,7 @@ void TestClothingSizeWindow::controlPlacement_data()
 {
     addPlacementColumns();
     const QColor any;
-    const QColor inputBlue(0, 0, 192), cyan(0, 255, 255), yellow(255, 255, 0);
-    const QColor darkBlue(0, 0, 64), black(0, 0, 0);
+    const QColor yellow(255, 255, 0);
 
     QTest::newRow("sizes") << "Form2"
                            << "Form2" << QString() << -1 << -1 << 4935 << 3600 << 0.0 << false << any;

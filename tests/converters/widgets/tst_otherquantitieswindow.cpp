@@ -270,7 +270,6 @@ void TestOtherQuantitiesWindow::controlPlacement_data()
     addPlacementColumns();
     const QColor any;
     const QColor inputBlue(0, 0, 192), cyan(0, 255, 255), yellow(255, 255, 0);
-    const QColor darkBlue(0, 0, 64), black(0, 0, 0);
 
     QTest::newRow("other") << "Command5"
                            << "Form8" << QString() << -1 << -1 << 5790 << 4815 << 0.0 << false << any;

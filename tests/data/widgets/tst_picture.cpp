@@ -4,6 +4,7 @@
 #include "data/regularfile.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
+#include "files.h"
 #include "lists/widgets/listcontrol.h"
 #include "shippedfiles.h"
 #include "slowpictures.h"
@@ -25,18 +26,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+using tarvel::testing::writeBytes;
 using namespace tarvel;
 using namespace tarvel::data;
 
 namespace {
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // Sets a file's or folder's modification time back, as for files installed a while ago.
 void backdate(const QString &path, int seconds)
@@ -309,7 +303,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, shown);
         QTemporaryDir dir;
-        writeBytes(dir.filePath("FLAGI/Россия.JPG"), bytes);
+        QVERIFY(writeBytes(dir.filePath("FLAGI/Россия.JPG"), bytes));
         testing::DataFolderOverride folder(dir.path());
         testing::MessageCatcher messages;
         PictureReporter reporter;
@@ -335,7 +329,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("IWS/17.JPG");
-        writeBytes(path, jpegOf(QSize(40, 30), Qt::blue));
+        QVERIFY(writeBytes(path, jpegOf(QSize(40, 30), Qt::blue)));
         backdate(path, 60);
         testing::DataFolderOverride folder(dir.path());
         PictureReporter reporter;
@@ -347,7 +341,7 @@ private slots:
         QCOMPARE(reporter.filesRead(), 1);
         QCOMPARE(box.pixmap().cacheKey(), first);
         // Another picture in between, then the first again: still not read again.
-        writeBytes(dir.filePath("IWS/18.JPG"), jpegOf(QSize(20, 20), Qt::red));
+        QVERIFY(writeBytes(dir.filePath("IWS/18.JPG"), jpegOf(QSize(20, 20), Qt::red)));
         backdate(dir.filePath("IWS/18.JPG"), 60);
         QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\18.JPG"), true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(20, 20));
@@ -357,7 +351,7 @@ private slots:
         // A refused picture is not read again either: a file put in its place with the
         // same size and time would still be refused.
         const QByteArray refused = testing::manyScanJpeg(64, 64, 1999);
-        writeBytes(dir.filePath("IWS/19.JPG"), refused);
+        QVERIFY(writeBytes(dir.filePath("IWS/19.JPG"), refused));
         backdate(dir.filePath("IWS/19.JPG"), 60);
         testing::MessageCatcher messages;
         for (int tick = 0; tick < 5; ++tick)
@@ -380,11 +374,11 @@ private slots:
         backdate(dir.filePath("UPZN"), 60);
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Missing);
 
-        writeBytes(dir.filePath("UPZN/9.JPG"), jpegOf(QSize(10, 10), Qt::green)); // other letter case
+        QVERIFY(writeBytes(dir.filePath("UPZN/9.JPG"), jpegOf(QSize(10, 10), Qt::green))); // other letter case
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(10, 10));
 
-        writeBytes(dir.filePath("UPZN/9.JPG"), jpegOf(QSize(30, 12), Qt::green)); // changed in place
+        QVERIFY(writeBytes(dir.filePath("UPZN/9.JPG"), jpegOf(QSize(30, 12), Qt::green))); // changed in place
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(30, 12));
 
@@ -392,12 +386,12 @@ private slots:
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Missing);
         QVERIFY(box.pixmap().isNull());
 
-        writeBytes(dir.filePath("UPZN/9.jpg"), jpegOf(QSize(16, 8), Qt::green)); // as written
+        QVERIFY(writeBytes(dir.filePath("UPZN/9.jpg"), jpegOf(QSize(16, 8), Qt::green))); // as written
         backdate(dir.filePath("UPZN/9.jpg"), 60);
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(16, 8));
         // The same size and another time: read again.
-        writeBytes(dir.filePath("UPZN/9.jpg"), jpegOf(QSize(16, 8), Qt::red));
+        QVERIFY(writeBytes(dir.filePath("UPZN/9.jpg"), jpegOf(QSize(16, 8), Qt::red)));
         backdate(dir.filePath("UPZN/9.jpg"), 120);
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
         QVERIFY(QColor(box.pixmap().toImage().pixel(8, 4)).red() > 200);
@@ -431,7 +425,7 @@ private slots:
         qInfo("first load %lld ms, the next 50 together %lld ms", first, fifty);
 
         // The picture arrives, in small letters: the changed folder is searched again.
-        writeBytes(flags + QStringLiteral("/австрия.jpg"), jpegOf(QSize(12, 9), Qt::blue));
+        QVERIFY(writeBytes(flags + QStringLiteral("/австрия.jpg"), jpegOf(QSize(12, 9), Qt::blue)));
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(12, 9));
         QCOMPARE(reporter.pathLookup().searches(), 2);
@@ -445,7 +439,7 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath("FLAGI")));
         const QString placeholder = QString::fromUtf16(countries::kCountryPlaceholder).mid(1).replace(u'\\', u'/');
         QVERIFY(QFile::copy(QStringLiteral(TARVEL_BINARY_DIR "/") + placeholder, dir.filePath(placeholder)));
-        writeBytes(dir.filePath("FLAGI/Россия.JPG"), testing::manyScanJpeg(2880, 2880, 19999));
+        QVERIFY(writeBytes(dir.filePath("FLAGI/Россия.JPG"), testing::manyScanJpeg(2880, 2880, 19999)));
         testing::DataFolderOverride folder(dir.path());
         testing::MessageCatcher messages;
         testing::ProgramWindow main;

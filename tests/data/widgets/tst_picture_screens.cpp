@@ -4,6 +4,7 @@
 
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
+#include "files.h"
 #include "screens.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using tarvel::testing::writeBytes;
 using namespace tarvel;
 using namespace tarvel::data;
 using namespace tarvel::testing;
@@ -42,13 +44,6 @@ QByteArray encoded(const QSize &size, Qt::GlobalColor colour, const char *format
 QByteArray companionBytes(int scale)
 {
     return encoded(kSize * scale, scale == 2 ? Qt::green : Qt::blue, "png");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // The CRC-32 a PNG chunk ends with, over its type and data.
@@ -131,9 +126,9 @@ void TestPictureScreens::pictureForTheScreen()
     QFETCH(QString, colour);
     QFETCH(qreal, pixmapRatio);
     QTemporaryDir dir;
-    writeFile(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg"));
+    QVERIFY(writeBytes(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg")));
     for (int scale : companions)
-        writeFile(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), companionBytes(scale));
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), companionBytes(scale)));
     DataFolderOverride folder(dir.path());
 
     PictureWindow w;
@@ -150,9 +145,9 @@ void TestPictureScreens::pictureForTheScreen()
 void TestPictureScreens::movingToAnotherScreen()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg"));
+    QVERIFY(writeBytes(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg")));
     for (int scale : {2, 3})
-        writeFile(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), companionBytes(scale));
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), companionBytes(scale)));
     DataFolderOverride folder(dir.path());
 
     PictureWindow w;
@@ -221,11 +216,11 @@ void TestPictureScreens::unusableCompanionFallsBackSilently()
     QFETCH(QString, kind);
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
-    writeFile(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg"));
+    QVERIFY(writeBytes(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg")));
     if (kind == u"dir")
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pic@2x.png")));
     else
-        writeFile(dir.filePath("pic@2x.png"), content);
+        QVERIFY(writeBytes(dir.filePath("pic@2x.png"), content));
     DataFolderOverride folder(dir.path());
     MessageCatcher messages;
 
@@ -254,9 +249,9 @@ void TestPictureScreens::brokenPictureIsReportedWhateverItsCompanions()
     QFETCH(int, status);
     QTemporaryDir dir;
     if (!picture.isEmpty())
-        writeFile(dir.filePath("pic.jpg"), picture);
+        QVERIFY(writeBytes(dir.filePath("pic.jpg"), picture));
     for (int scale : {2, 3})
-        writeFile(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), companionBytes(scale));
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), companionBytes(scale)));
     DataFolderOverride folder(dir.path());
     MessageCatcher messages;
 

@@ -6,7 +6,7 @@
 # The source-package route needs the build dependencies of debian/control on top
 # (apt-get build-dep ./).
 set -e
-packages="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
+packages="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
   dpkg-dev file lintian desktop-file-utils appstream libchm-bin clang libclang-rt-14-dev
   xvfb dbus at-spi2-core python3-pyatspi"
 missing=""

@@ -86,11 +86,6 @@ std::span<const shell::CommandRow> commandRows()
     return kCommands;
 }
 
-std::span<const lists::ListDescription> listWindows()
-{
-    return kLists;
-}
-
 std::vector<shell::WindowRow> windowRows()
 {
     return lists::windowRows(kLists);

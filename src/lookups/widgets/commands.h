@@ -2,15 +2,11 @@
 // The lookups' buttons (К1, Комманда2, Комманда3, Command1, Command6, Command7, Command5)
 // and the manufacturer list window.
 
-#include "lists/widgets/listdescription.h"
 #include "shell/widgets/commandtable.h"
 
 namespace tarvel::lookups {
 
 std::span<const shell::CommandRow> commandRows();
 std::vector<shell::WindowRow> windowRows();
-
-// The list window spisokel.
-std::span<const lists::ListDescription> listWindows();
 
 } // namespace tarvel::lookups

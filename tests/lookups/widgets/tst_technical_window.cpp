@@ -1,6 +1,6 @@
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "lookups/widgets/commands.h"
+#include "program.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
@@ -55,6 +55,8 @@ private slots:
     void listOpensOnlyOnEmptyField();
 
 private:
+    void checkManufacturerListLayout(QWidget &dlg);
+
     std::unique_ptr<MainWindow> w;
 };
 
@@ -260,9 +262,23 @@ void TestTechnicalWindow::manufacturerListOnEmptyField()
     QVERIFY(again);
 }
 
+// Opened on its own, from the program's table of windows.
 void TestTechnicalWindow::manufacturerListLayout()
 {
-    tarvel::lists::ListWindow dlg(w.get(), tarvel::lookups::listWindows()[0]);
+    bool seen = false;
+    tarvel::testing::whenModalOpens([&](QWidget *window) {
+        seen = true;
+        const std::unique_ptr<QWidget, void (*)(QWidget *)> closer(window, [](QWidget *d) { d->close(); });
+        checkManufacturerListLayout(*window);
+    });
+    for (const tarvel::shell::WindowRow &row : tarvel::programWindows())
+        if (row.name == u"spisokel")
+            row.open(w.get(), [this](const tarvel::shell::Answer &a) { w->carryOut(a); });
+    QVERIFY(seen);
+}
+
+void TestTechnicalWindow::checkManufacturerListLayout(QWidget &dlg)
+{
     QCOMPARE(dlg.objectName(), QStringLiteral("spisokel"));
     const auto px = [&](int twips) { return tarvel::shell::twipsToPixels(&dlg, twips); };
     QCOMPARE(dlg.size(), QSize(px(5325), px(4590)));

@@ -25,6 +25,17 @@ namespace tarvel::testing {
 
 ProgramWindow::ProgramWindow() : shell::MainWindow(programCommands()) {}
 
+bool openProgramWindow(shell::MainWindow *owner, const QString &name)
+{
+    for (const shell::WindowRow &row : programWindows()) {
+        if (row.name == name) {
+            row.open(owner, [owner](const shell::Answer &a) { owner->carryOut(a); });
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 constexpr const char *kSchemes[] = {"file", "http", "https", "mailto"};
 }

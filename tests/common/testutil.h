@@ -90,6 +90,10 @@ public:
     ProgramWindow();
 };
 
+// Opens the program's window of that name on its own, as the checks of every window open
+// it, over owner, which carries out its answers; false when the program has no such window.
+bool openProgramWindow(shell::MainWindow *owner, const QString &name);
+
 // Writes content (encoded to Windows-1251) into dir/name; returns the full path.
 QString writeCp1251File(const QString &dir, const QString &name, const QString &content);
 

@@ -1,6 +1,5 @@
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "program.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
@@ -271,9 +270,7 @@ void TestTechnicalWindow::manufacturerListLayout()
         const std::unique_ptr<QWidget, void (*)(QWidget *)> closer(window, [](QWidget *d) { d->close(); });
         checkManufacturerListLayout(*window);
     });
-    for (const tarvel::shell::WindowRow &row : tarvel::programWindows())
-        if (row.name == u"spisokel")
-            row.open(w.get(), [this](const tarvel::shell::Answer &a) { w->carryOut(a); });
+    QVERIFY(tarvel::testing::openProgramWindow(w.get(), QStringLiteral("spisokel")));
     QVERIFY(seen);
 }
 

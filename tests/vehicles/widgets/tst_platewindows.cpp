@@ -4,7 +4,6 @@
 #include "files.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
-#include "program.h"
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
@@ -356,9 +355,7 @@ private slots:
             seen = look(dlg);
             dlg->close();
         });
-        for (const shell::WindowRow &row : programWindows())
-            if (row.name == u"Form19")
-                row.open(main.get(), [this](const shell::Answer &a) { main->carryOut(a); });
+        QVERIFY(testing::openProgramWindow(main.get(), QStringLiteral("Form19")));
         QCOMPARE(seen.group, 1);
         QCOMPARE(seen.caption, QStringLiteral("Коды регионов Российской Федерации"));
         QCOMPARE(seen.entries.first(), QStringLiteral("01-Республика Адыгея"));

@@ -11,7 +11,7 @@
 # data stay where the file-system layout puts architecture-independent files.
 include(GNUInstallDirs)
 
-# cpack and `make install` take the build as it stands; they do not walk every target
+# cpack and the install target take the build as it stands; they do not walk every target
 # (tests, benchmarks) again first. Build before packing.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 # Full RELRO for the installed program.

@@ -1,0 +1,74 @@
+#!/bin/sh
+# Builds Qt for 64-bit Windows once, from Debian's own qt6-base and qt6-imageformats source
+# packages (the same 6.4.2 as the Linux build), with Debian's MinGW-w64 cross compilers,
+# into a cache folder outside the repository. A second run finds the finished cache and
+# returns at once; a change of this script's build options builds it anew.
+#
+#   sh scripts/build-qt-windows.sh          # prints the installed Qt's folder last
+#
+# TARVEL_WINDOWS_QT sets the cache folder (default ~/.cache/tarvel/qt-6.4.2-mingw64);
+# TARVEL_WINDOWS_QT_JOBS the parallel jobs (default: the number of cores).
+set -e
+here=$(cd "$(dirname "$0")/.." && pwd)
+prefix=${TARVEL_WINDOWS_QT:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvel/qt-6.4.2-mingw64}
+jobs=${TARVEL_WINDOWS_QT_JOBS:-$(nproc)}
+toolchain="$here/cmake/windows/mingw-toolchain.cmake"
+
+# What the program does not use is left out: no SQL, network, D-Bus, OpenGL, printing or
+# Qt Concurrent. Tablet events are off because Debian's source leaves out the tablet
+# header (src/3rdparty/wintab) that the windows platform plugin needs for them; dynamic
+# OpenGL goes with OpenGL, since the plugin's paint handler still asks it otherwise.
+options="-DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_sql_sqlite=OFF -DFEATURE_vulkan=OFF"
+stamp=$(printf '%s\n%s\n' "$options" "$(cat "$toolchain")" | sha256sum | cut -c1-16)
+
+if [ -f "$prefix/.tarvel-complete" ] && [ "$(cat "$prefix/.tarvel-complete")" = "$stamp" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+for tool in x86_64-w64-mingw32-g++-posix cmake ninja /usr/lib/qt6/libexec/moc; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool (sh scripts/install-deps.sh windows)" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvel-qt-windows.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+start=$(date +%s)
+
+# Debian's source packages, through a private source list so that the machine's own
+# lists stay as they are.
+mkdir -p "$work/apt/lists/partial"
+sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > "$work/apt/src.sources"
+apt_private="-o Dir::Etc::SourceList=$work/apt/src.sources -o Dir::Etc::SourceParts=/dev/null -o Dir::State::Lists=$work/apt/lists"
+# shellcheck disable=SC2086
+apt-get $apt_private update >/dev/null
+mkdir -p "$work/src"
+# shellcheck disable=SC2086
+(cd "$work/src" && apt-get $apt_private source --download-only qt6-base qt6-imageformats >/dev/null)
+(cd "$work/src" && tar xf qt6-base_*.orig.tar.xz && tar xf qt6-imageformats_*.orig.tar.xz)
+
+rm -rf "$prefix"
+mkdir -p "$prefix"
+# shellcheck disable=SC2086
+cmake -S "$work/src/qtbase-everywhere-src-6.4.2" -B "$work/build-base" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" $options >"$work/configure-base.log" 2>&1 ||
+  { tail -n 60 "$work/configure-base.log" >&2; exit 1; }
+cmake --build "$work/build-base" -j "$jobs"
+cmake --install "$work/build-base" >/dev/null
+
+# The WebP and TIFF readers live in qtimageformats, built against the Qt just installed.
+"$prefix/bin/qt-cmake" -S "$work/src/qtimageformats-everywhere-src-6.4.2" -B "$work/build-formats" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
+  -DFEATURE_system_webp=OFF -DFEATURE_system_tiff=OFF -DFEATURE_system_libtiff=OFF -DFEATURE_jasper=OFF -DFEATURE_mng=OFF \
+  >"$work/configure-formats.log" 2>&1 || { tail -n 60 "$work/configure-formats.log" >&2; exit 1; }
+cmake --build "$work/build-formats" -j "$jobs"
+cmake --install "$work/build-formats" >/dev/null
+
+echo "$stamp" > "$prefix/.tarvel-complete"
+echo "Qt for Windows built in $(($(date +%s) - start)) s, $(du -sm "$prefix" | cut -f1) MB in $prefix" >&2
+echo "$prefix"

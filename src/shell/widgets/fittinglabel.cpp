@@ -18,7 +18,8 @@ ShownText FittingLabel::shownText() const
     while (shown.endsWith(u'\n'))
         shown.chop(1);
     const int m = margin();
-    return fitText(shown, font(), contentsRect().adjusted(m, m, -m, -m), alignment(), true, smallestCaptionPointSize);
+    return fitText(shown, selectable ? designed : font(), contentsRect().adjusted(m, m, -m, -m), alignment(), true,
+                   smallestCaptionPointSize);
 }
 
 void FittingLabel::paintEvent(QPaintEvent *event)
@@ -27,10 +28,42 @@ void FittingLabel::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
+    if (selectable) {
+        applyFit(shownText());
+        QLabel::paintEvent(event);
+        return;
+    }
     QPainter p(this);
     drawFrame(&p);
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     drawShownText(p, shownText());
+}
+
+void FittingLabel::makeSelectable()
+{
+    designed = font();
+    selectable = true;
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFocusPolicy(Qt::ClickFocus);
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+void FittingLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && !fitting)
+        designed = font();
+    QLabel::changeEvent(event);
+}
+
+void FittingLabel::applyFit(const ShownText &shown)
+{
+    fitting = true;
+    if (font() != shown.font)
+        setFont(shown.font);
+    const bool wrap = shown.lines.size() > 1;
+    if (wordWrap() != wrap)
+        setWordWrap(wrap);
+    fitting = false;
 }
 
 } // namespace tarvel::shell

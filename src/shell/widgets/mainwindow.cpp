@@ -70,6 +70,8 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
         l->setFont(programFont(FontFace::MsSansSerif, lineLayout[i].size, true));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setColors(l, lineLayout[i].color);
+        // An answer can be copied elsewhere; the keyboard route from field to buttons stays.
+        l->makeSelectable();
         lines[i] = l;
     }
 

@@ -3,6 +3,7 @@
 #include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/messagebox.h"
+#include "shell/widgets/startup.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,10 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Тарвел"));
-    // Ties the windows to the installed menu entry (task bar grouping, Wayland's icon).
-    QGuiApplication::setDesktopFileName(QStringLiteral(TARVEL_APP_ID));
-    QApplication::setWindowIcon(tarvel::shell::programIcon());
+    tarvel::shell::setUpApplication();
     // Every subsystem's rows go to the main window; no window is built before it is opened.
     tarvel::shell::MainWindow w(tarvel::programCommands());
     w.show();

@@ -1,6 +1,7 @@
 #include "lists/widgets/listcontrol.h"
 
 #include "data/tdbreader.h"
+#include "lists/widgets/entryview.h"
 #include "shell/widgets/announce.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ ListControl::ListControl(QWidget *parent, bool sorted)
     : QWidget(parent)
     , sorted(sorted)
     , edit(new QLineEdit(this))
-    , view(new QListView(this))
+    , view(new EntryView(this))
     , model(new QStringListModel(this))
 {
     setObjectName(QStringLiteral("Combo1"));

@@ -178,6 +178,14 @@ void EntryView::dropRowInterfaces()
     rowIds.clear();
 }
 
+void EntryView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // QListView would also tell assistive technologies that the marked entry took the
+    // keyboard focus, which stays in the edit line: a screen reader then left the edit
+    // line for the list at every key typed. The entry is spoken by announcement instead.
+    QAbstractItemView::currentChanged(current, previous);
+}
+
 void EntryView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     // QListView would name the entry by its row among all entries, which is no child here.

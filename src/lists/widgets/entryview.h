@@ -27,6 +27,7 @@ public:
     QAccessibleInterface *rowInterface(int row) const;
 
 protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:

@@ -451,6 +451,54 @@ private slots:
         }
     }
 
+    // Typing marks entries without telling a screen reader that the focus left the edit
+    // line; a marked entry in sight is reported selected by its place among the children.
+    void typingLeavesTheFocusInTheEditLine()
+    {
+        ListControl c;
+        c.resize(300, 300);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        QStringList all;
+        for (int i = 0; i < 5000; ++i)
+            all << QStringLiteral("Запись %1").arg(i, 5, 10, QChar(u'0'));
+        c.setEntries(all);
+        c.editLine()->setFocus();
+
+        struct Seen
+        {
+            QAccessible::Event type;
+            QAccessible::Role role;
+            QString name;
+        };
+        static QList<Seen> seen;
+        seen.clear();
+        QAccessible::setActive(true);
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
+            QAccessibleInterface *about = e->accessibleInterface();
+            seen.append({e->type(), about ? about->role() : QAccessible::NoRole,
+                         about ? about->text(QAccessible::Name) : QString()});
+        });
+        testing::typeText(c.editLine(), QStringLiteral("Запись 0420"));
+        QTest::keyClick(c.editLine(), Qt::Key_Down);
+        QAccessible::installUpdateHandler(previous);
+        QAccessible::setActive(false);
+
+        QCOMPARE(c.text(), QStringLiteral("Запись 04201"));
+        bool selected = false;
+        for (const Seen &e : std::as_const(seen)) {
+            QVERIFY2(!(e.type == QAccessible::Focus && e.role != QAccessible::EditableText),
+                     qPrintable(QStringLiteral("focus went to %1 \"%2\"").arg(int(e.role)).arg(e.name)));
+            if (e.type == QAccessible::SelectionAdd) {
+                // Named by its place among the rows in sight, not by its row in the list.
+                QCOMPARE(e.role, QAccessible::ListItem);
+                QVERIFY(e.name.startsWith(QStringLiteral("Запись 0420")));
+                selected = true;
+            }
+        }
+        QVERIFY(selected);
+    }
+
     // Every object a screen reader finds under the list window, walked as one walks it
     // when the window opens: few, and answered at once, with 50,000 entries.
     void walkingALongListIsCheap()

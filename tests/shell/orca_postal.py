@@ -12,6 +12,7 @@ import pyatspi
 from gi.repository import GLib
 
 BUTTON = "Почтовые индексы Российской Федерации"
+SORT = "Сортировать по индексу"
 TYPED = "190000"
 ENTRY = "190000"
 LIMIT = 600.0  # seconds: a stalled screen reader is measured, not cut short
@@ -67,6 +68,16 @@ def spoken_since(path, since):
     return lines
 
 
+def settle(spoken):
+    """Until Orca has said all it says about the last step: 1.5 s without speech."""
+    quiet = time.time()
+    while time.time() - quiet < 1.5:
+        later = spoken_since(spoken, quiet)
+        if later:
+            quiet = later[-1][0]
+        time.sleep(0.1)
+
+
 def main():
     program_path, spoken = sys.argv[1], sys.argv[2]
     program = subprocess.Popen([program_path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -100,13 +111,20 @@ def run(program, spoken):
     first = wait_for("speech about the postal list",
                      lambda: next((s for s in spoken_since(spoken, pressed) if "индекс" in s[1].lower()), None))
     print("opening the list: spoken after %.2f s: %s" % (first[0] - pressed, first[1]), flush=True)
-    # Until the window has said all it says on opening.
-    quiet = time.time()
-    while time.time() - quiet < 1.5:
-        later = spoken_since(spoken, quiet)
-        if later:
-            quiet = later[-1][0]
-        time.sleep(0.1)
+    settle(spoken)
+
+    # Codes are found by typing once the list is in code order.
+    dialog = wait_for("the list window", lambda: find(application, lambda n: n.getRole() == pyatspi.ROLE_DIALOG
+                                                        and "индекс" in n.name.lower()), 30)
+    sort = wait_for("the sort button", lambda: find(dialog, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                                                      and n.name == SORT), 30)
+    sorted_at = time.time()
+    action = sort.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+    resorted = wait_for("speech after sorting", lambda: (spoken_since(spoken, sorted_at) or [None])[0], 60)
+    print("sorting by code: spoken after %.2f s: %s" % (resorted[0] - sorted_at, resorted[1]), flush=True)
+    settle(spoken)
 
     worst = 0.0
     for ch in TYPED:
@@ -120,7 +138,8 @@ def run(program, spoken):
                      lambda: next((s for s in spoken_since(spoken, typed) if ENTRY in s[1] and len(s[1]) > len(ENTRY)),
                                   None), 30)
     print("the entry: spoken %.2f s after the last key: %s" % (entry[0] - typed, entry[1]), flush=True)
-    print("RESULT open=%.2f worst_key=%.2f entry=%.2f" % (first[0] - pressed, worst, entry[0] - typed), flush=True)
+    print("RESULT open=%.2f sort=%.2f worst_key=%.2f entry=%.2f"
+          % (first[0] - pressed, resorted[0] - sorted_at, worst, entry[0] - typed), flush=True)
 
 
 if __name__ == "__main__":

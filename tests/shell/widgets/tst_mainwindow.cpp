@@ -527,10 +527,12 @@ private slots:
             // The usual context menu, whatever language it speaks: select all, then copy.
             QStringList seen;
             auto chooseFromMenu = [&seen, l](const QString &wanted) {
-                QTimer::singleShot(0, l, [&seen, wanted] {
+                bool handled = false;
+                QTimer::singleShot(0, l, [&seen, &handled, wanted] {
                     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                     if (!menu)
                         return;
+                    handled = true;
                     seen.clear();
                     QAction *chosen = nullptr;
                     for (QAction *a : menu->actions()) {
@@ -546,6 +548,8 @@ private slots:
                 });
                 QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), l->mapToGlobal(QPoint(2, 2)));
                 QApplication::sendEvent(l, &event);
+                // The menu pops up and the timer finds it once events are handled.
+                QTRY_VERIFY(handled);
             };
             chooseFromMenu(QStringLiteral("select-all"));
             QCOMPARE(seen, (QStringList{"edit-copy", "select-all"}));

@@ -196,7 +196,8 @@ void TestProgramStyle::focusFrameStandsOutFromButtonAndWindow_data()
     QTest::addColumn<QColor>("window");
     for (const char *base : {"fusion", "windows"}) {
         for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
-            for (const auto &[name, colour] : {std::pair{"dark blue", colors::darkBlue}, {"white", colors::white}}) {
+            for (const auto &[name, colour] :
+                 {std::pair{"dark blue", colors::darkBlue}, std::pair{"white", colors::white}}) {
                 QTest::addRow("%s, %g, on %s", base, ratio, name) << QString::fromLatin1(base) << ratio << colour;
             }
         }

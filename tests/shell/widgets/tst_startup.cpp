@@ -29,10 +29,12 @@ QString systemTranslation()
 QStringList contextMenuTexts(QWidget *w)
 {
     QStringList texts;
-    QTimer::singleShot(0, w, [&texts] {
+    bool handled = false;
+    QTimer::singleShot(0, w, [&texts, &handled] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!menu)
             return;
+        handled = true;
         for (QAction *a : menu->actions()) {
             if (!a->isSeparator())
                 texts << a->text().remove(u'&').section(u'\t', 0, 0);
@@ -41,6 +43,8 @@ QStringList contextMenuTexts(QWidget *w)
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(w, &event);
+    // The menu pops up; the timer reads it once events are handled.
+    QTest::qWaitFor([&handled] { return handled; });
     return texts;
 }
 

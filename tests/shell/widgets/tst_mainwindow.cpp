@@ -578,8 +578,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             reached << QApplication::focusWidget()->objectName();
         }
-        for (const QString &name : {"M1", "M2", "M3"})
-            QVERIFY2(!reached.contains(name), qPrintable(reached.join(u' ')));
+        for (const char *name : {"M1", "M2", "M3"})
+            QVERIFY2(!reached.contains(QString::fromLatin1(name)), qPrintable(reached.join(u' ')));
         QCOMPARE(reached.first(), QStringLiteral("Command6"));
         QCOMPARE(reached.at(12), QStringLiteral("T1"));
     }

@@ -44,7 +44,7 @@ QStringList contextMenuTexts(QWidget *w)
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), w->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(w, &event);
     // The menu pops up; the timer reads it once events are handled.
-    QTest::qWaitFor([&handled] { return handled; });
+    (void)QTest::qWaitFor([&handled] { return handled; });
     return texts;
 }
 
@@ -120,7 +120,7 @@ private slots:
                 std::any_of(shown.begin(), shown.end(), [&text](const QString &s) { return s.startsWith(text); });
             QVERIFY2(found, qPrintable(text + QStringLiteral(" not in ") + shown.join(u'|')));
         }
-        for (const QString &english : {"Copy", "Select All", "Undo", "Paste"})
+        for (const char *english : {"Copy", "Select All", "Undo", "Paste"})
             QVERIFY2(!shown.contains(QString::fromLatin1(english)), qPrintable(shown.join(u'|')));
     }
 

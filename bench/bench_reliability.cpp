@@ -8,7 +8,7 @@
 #include "data/widgets/picture.h"
 #include "program.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 
 #include <benchmark/benchmark.h>
 

@@ -13,7 +13,7 @@
 #include "program.h"
 #include "shell/widgets/desktop.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 
 #include <benchmark/benchmark.h>
 

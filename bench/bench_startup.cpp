@@ -6,7 +6,7 @@
 #include "bench_startup.h"
 
 #include "program.h"
-#include "shell/widgets/look.h"
+#include "base/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 #include "directories/widgets/commands.h"
 #include "lookups/widgets/commands.h"
 #include "shell/widgets/commands.h"
-#include "shell/widgets/commandtable.h"
+#include "base/widgets/commandtable.h"
 #include "vehicles/widgets/commands.h"
 
 #include <vector>

@@ -1,9 +1,9 @@
 #include "converters/otherquantities.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 #include "converters/units.h"
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <limits>
 

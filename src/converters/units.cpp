@@ -1,6 +1,6 @@
 #include "converters/units.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 namespace tarvel::converters {
 

@@ -3,7 +3,7 @@
 // TP TMP, YU YUG, RO ROM) stay as stored.
 #include "countries/countries.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 #include <algorithm>
 #include <vector>

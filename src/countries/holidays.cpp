@@ -6,7 +6,7 @@
 #include "countries/countries.h"
 
 #include "lists/collation.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace tarvel::countries {
 

@@ -2,7 +2,7 @@
 
 #include "data/cp1251.h"
 #include "directories/shippedfiles.h"
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include "data/bytesearch.h"
 

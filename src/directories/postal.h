@@ -2,7 +2,7 @@
 // The postal-code search: which item of "\index.tdb" ends in the typed code.
 
 #include "data/tdbreader.h"
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -4,7 +4,7 @@
 // kept with its record and shown exactly so.
 #include "vehicles/platecodes.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace tarvel::vehicles {
 

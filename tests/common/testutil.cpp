@@ -5,7 +5,7 @@
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
 #include "program.h"
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QDesktopServices>

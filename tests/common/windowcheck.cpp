@@ -1,10 +1,10 @@
 #include "windowcheck.h"
 
 #include "program.h"
-#include "shell/widgets/form.h"
-#include "shell/widgets/legibility.h"
+#include "base/widgets/form.h"
+#include "base/widgets/legibility.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/textfit.h"
+#include "base/widgets/textfit.h"
 #include "testutil.h"
 
 #include <QAbstractButton>

@@ -2,7 +2,7 @@
 
 #include "converters/selection.h"
 #include "converters/units.h"
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <QLocale>
 #include <QSet>

@@ -1,7 +1,8 @@
 // The core library is built in layers that only look down: data files, then the list
-// and shell helpers, then the subsystems, then the program's top (src/*.h), which
-// gathers the subsystems. A core file (src/<folder>/*.cpp, *.h) includes headers of its
-// own folder and of lower layers only, and no window header at all.
+// helpers and the base every window stands on, then the subsystems, then the
+// application's shell, then the program's top (src/*.h), which gathers the subsystems. A
+// core file (src/<folder>/*.cpp, *.h) includes headers of its own folder and of lower
+// layers only, and no window header at all.
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,18 +13,20 @@
 
 namespace {
 
-constexpr int kTop = 3;
+constexpr int kTop = 4;
 
 // The layer of a folder of src/, or -1 for a folder that has none yet.
 int layerOf(const QString &folder)
 {
     if (folder == u"data")
         return 0;
-    if (folder == u"lists" || folder == u"shell")
+    if (folder == u"lists" || folder == u"base")
         return 1;
     for (const char *subsystem : {"lookups", "directories", "vehicles", "countries", "converters", "charts"})
         if (folder == QLatin1String(subsystem))
             return 2;
+    if (folder == u"shell")
+        return 3;
     return -1;
 }
 
@@ -131,9 +134,9 @@ void TestLayers::wrongIncludesAreFound_data()
     QTest::newRow("data looks up with angle brackets") << "data/files.cpp"
                                                        << "#include <countries/countries.h>\n"
                                                        << 1;
-    QTest::newRow("lists looks sideways to shell") << "lists/order.cpp"
-                                                   << "#include \"shell/answer.h\"\n"
-                                                   << 1;
+    QTest::newRow("lists looks sideways to base") << "lists/order.cpp"
+                                                  << "#include \"base/answer.h\"\n"
+                                                  << 1;
     QTest::newRow("subsystem looks sideways") << "vehicles/plates.cpp"
                                               << "#include \"countries/countries.h\"\n"
                                               << 1;
@@ -148,7 +151,7 @@ void TestLayers::wrongIncludesAreFound_data()
                                             << 1;
     QTest::newRow("subsystem looks down")
         << "vehicles/plates.cpp"
-        << "#include \"vehicles/plates.h\"\n#include \"shell/answer.h\"\n#include \"lists/order.h\"\n"
+        << "#include \"vehicles/plates.h\"\n#include \"base/answer.h\"\n#include \"lists/order.h\"\n"
            "#include \"data/files.h\"\n#include <QString>\n#include <span>\n"
         << 0;
     QTest::newRow("neighbour without folder") << "vehicles/plates.cpp"
@@ -166,7 +169,7 @@ void TestLayers::wrongIncludesAreFound()
     QFETCH(int, wrong);
     QTemporaryDir src;
     QVERIFY(src.isValid());
-    for (const char *folder : {"data", "lists", "shell", "vehicles", "countries", "extras"})
+    for (const char *folder : {"data", "lists", "base", "shell", "vehicles", "countries", "extras"})
         QVERIFY(QDir(src.path()).mkdir(QLatin1String(folder)));
     for (const char *name : {"program.h", "vehicles/plates.h"}) {
         QFile header(src.filePath(QLatin1String(name)));

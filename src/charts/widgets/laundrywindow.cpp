@@ -2,7 +2,7 @@
 
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
-#include "shell/texts.h"
+#include "base/texts.h"
 #include "shell/widgets/announce.h"
 
 #include <QLabel>

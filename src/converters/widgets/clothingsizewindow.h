@@ -3,7 +3,7 @@
 // answers the foreign sizes for the main window's three result lines.
 
 #include "converters/clothing.h"
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
 class QRadioButton;
 

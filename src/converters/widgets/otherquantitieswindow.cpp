@@ -3,8 +3,8 @@
 #include "converters/otherquantities.h"
 #include "converters/units.h"
 #include "converters/widgets/arrows.h"
-#include "shell/numbers.h"
-#include "shell/texts.h"
+#include "base/numbers.h"
+#include "base/texts.h"
 #include "shell/widgets/announce.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // Form8: six fixed pairs of units, each converted both ways by its own arrow button.
 
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
 namespace tarvel::converters {
 

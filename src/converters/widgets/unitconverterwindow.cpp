@@ -4,10 +4,10 @@
 #include "converters/widgets/arrows.h"
 #include "converters/widgets/unitplaces.h"
 #include "converters/widgets/wrapcheckbox.h"
-#include "shell/numbers.h"
-#include "shell/texts.h"
+#include "base/numbers.h"
+#include "base/texts.h"
 #include "shell/widgets/announce.h"
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 
 #include <QLabel>
 #include <QLineEdit>

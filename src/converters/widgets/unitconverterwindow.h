@@ -3,7 +3,7 @@
 // unit to convert from, then the unit to convert to, types an amount and converts.
 
 #include "converters/selection.h"
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
 #include <QList>
 

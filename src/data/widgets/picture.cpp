@@ -3,7 +3,7 @@
 #include "data/picturestructure.h"
 #include "data/regularfile.h"
 #include "data/widgets/scaledpicture.h"
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 
 #include <QBuffer>
 #include <QDir>

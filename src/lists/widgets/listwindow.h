@@ -7,7 +7,7 @@
 
 #include "lists/widgets/listdescription.h"
 #include "lists/widgets/referencelistwindow.h"
-#include "shell/widgets/commandtable.h"
+#include "base/widgets/commandtable.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 
 #include "data/tdbreader.h"
 #include "lists/widgets/listcontrol.h"
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // sort button that swaps between name order and code order.
 
 #include "lists/swaprules.h"
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
 #include <QStringList>
 

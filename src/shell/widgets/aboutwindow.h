@@ -3,7 +3,7 @@
 // and three buttons that hand the developer's addresses to the desktop.
 
 #include "shell/abouttickers.h"
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
 class QLabel;
 class QTimer;

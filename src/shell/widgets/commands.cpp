@@ -5,7 +5,7 @@
 #include "shell/widgets/aboutwindow.h"
 #include "shell/widgets/desktop.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 
 #include <QApplication>
 

@@ -1,12 +1,12 @@
 #include "shell/widgets/mainwindow.h"
 
 #include "shell/widgets/announce.h"
-#include "shell/widgets/fittinglabel.h"
-#include "shell/widgets/form.h"
-#include "shell/widgets/look.h"
-#include "shell/widgets/messagebox.h"
-#include "shell/widgets/programstyle.h"
-#include "shell/widgets/wrapbutton.h"
+#include "base/widgets/fittinglabel.h"
+#include "base/widgets/form.h"
+#include "base/widgets/look.h"
+#include "base/widgets/messagebox.h"
+#include "base/widgets/programstyle.h"
+#include "base/widgets/wrapbutton.h"
 
 #include <QAction>
 #include <QLabel>

@@ -3,8 +3,8 @@
 // two menus. It builds a button or menu item for every command row (commandtable.h),
 // connects it to the row's handler and carries out the answers.
 
-#include "shell/answer.h"
-#include "shell/widgets/commandtable.h"
+#include "base/answer.h"
+#include "base/widgets/commandtable.h"
 
 #include <QMainWindow>
 

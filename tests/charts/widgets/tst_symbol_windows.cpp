@@ -4,7 +4,7 @@
 #include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "shell/widgets/look.h"
+#include "base/widgets/look.h"
 #include "testutil.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 #include "testutil.h"
 
 #include <QPushButton>

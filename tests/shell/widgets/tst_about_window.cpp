@@ -2,7 +2,7 @@
 #include "shell/addresses.h"
 #include "shell/widgets/aboutwindow.h"
 #include "shell/widgets/desktop.h"
-#include "shell/widgets/look.h"
+#include "base/widgets/look.h"
 #include "testutil.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "program.h"
-#include "shell/widgets/look.h"
+#include "base/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
 #include "testutil.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "lists/swaprules.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "shell/widgets/look.h"
+#include "base/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 

@@ -4,7 +4,7 @@
 #include "files.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
-#include "shell/widgets/look.h"
+#include "base/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 #include "vehicles/platecodes.h"

@@ -1,6 +1,6 @@
-#include "shell/widgets/look.h"
+#include "base/widgets/look.h"
 
-#include "shell/widgets/programstyle.h"
+#include "base/widgets/programstyle.h"
 
 #include <QDir>
 #include <QPainter>

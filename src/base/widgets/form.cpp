@@ -1,7 +1,7 @@
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
-#include "shell/widgets/fittinglabel.h"
-#include "shell/widgets/wrapbutton.h"
+#include "base/widgets/fittinglabel.h"
+#include "base/widgets/wrapbutton.h"
 
 #include <QKeyEvent>
 #include <QLabel>

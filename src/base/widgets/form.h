@@ -9,8 +9,8 @@
 // A window tells the window that opened it what to change there (empty a result line,
 // write an answer) by the signal answered(), which openModal() connects.
 
-#include "shell/answer.h"
-#include "shell/widgets/look.h"
+#include "base/answer.h"
+#include "base/widgets/look.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -4,18 +4,19 @@
 // process during it (peak_MB) and what reached the user.
 #include "../tests/common/procstatus.h"
 #include "../tests/common/slowpictures.h"
+#include "base/widgets/messagebox.h"
 #include "data/datafolder.h"
 #include "data/widgets/picture.h"
+#include "lists/widgets/picturereporter.h"
 #include "program.h"
 #include "shell/widgets/mainwindow.h"
-#include "base/widgets/messagebox.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -90,7 +91,7 @@ void BM_SlowPicture(benchmark::State &state)
     int reads = 0;
     constexpr int ticks = 3;
     for ([[maybe_unused]] auto _ : state) {
-        tarvel::data::PictureReporter reporter;
+        tarvel::lists::PictureReporter reporter;
         for (int tick = 0; tick < ticks; ++tick) {
             QElapsedTimer clock;
             clock.start();
@@ -135,7 +136,7 @@ void BM_MissingPictureInLargeFolder(benchmark::State &state)
     double next = 0;
     double cpu = 0;
     for ([[maybe_unused]] auto _ : state) {
-        tarvel::data::PictureReporter reporter;
+        tarvel::lists::PictureReporter reporter;
         const double cpuStart = cpuMs();
         for (int tick = 0; tick < ticks; ++tick) {
             QElapsedTimer clock;

@@ -1,9 +1,10 @@
 #include "lists/widgets/listwindow.h"
 
+#include "base/texts.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
-#include "base/texts.h"
+#include "lists/widgets/picturereporter.h"
 #include "shell/widgets/announce.h"
 
 #include <QLabel>
@@ -19,7 +20,7 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
                           description.height)
     , d(description)
     , saved(savedInput)
-    , reporter(std::make_unique<data::PictureReporter>())
+    , reporter(std::make_unique<PictureReporter>())
 {
     setFont(shell::programFont(shell::FontFace::MsSansSerif, 8.25, true));
     const auto at = [this](const Place &p) { return tw(p.left, p.top, p.width, p.height); };

@@ -5,20 +5,18 @@
 // loading and closing. A window that needs more subclasses it and adds only what is its
 // own.
 
+#include "base/widgets/commandtable.h"
 #include "lists/widgets/listdescription.h"
 #include "lists/widgets/referencelistwindow.h"
-#include "base/widgets/commandtable.h"
 
 #include <memory>
 #include <vector>
 
 class QLabel;
 
-namespace tarvel::data {
-class PictureReporter;
-}
-
 namespace tarvel::lists {
+
+class PictureReporter;
 
 class ListWindow : public ReferenceListWindow
 {
@@ -47,12 +45,12 @@ protected:
     // changes away from the focus. False: the picture could not be shown (reported once).
     bool showPicture(QLabel *box, const QString &relativeName, const QString &spokenName);
     // Loads pictures into the window's boxes, reporting each unusable file once.
-    data::PictureReporter &pictures() const { return *reporter; }
+    PictureReporter &pictures() const { return *reporter; }
 
 private:
     const ListDescription d;
     const QString saved;
-    std::unique_ptr<data::PictureReporter> reporter;
+    std::unique_ptr<PictureReporter> reporter;
     QLabel *picture1 = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "data/widgets/scaledpicture.h"
 #include "files.h"
 #include "lists/widgets/listcontrol.h"
+#include "lists/widgets/picturereporter.h"
 #include "shippedfiles.h"
 #include "slowpictures.h"
 #include "testutil.h"
@@ -29,6 +30,7 @@
 using tarvel::testing::writeBytes;
 using namespace tarvel;
 using namespace tarvel::data;
+using tarvel::lists::PictureReporter;
 
 namespace {
 

@@ -10,10 +10,10 @@
 // TARVEL_SOAK_PIXMAP_CACHE_KB=N sets the limit of Qt's pixmap cache (where the style
 // keeps what it has drawn), to see how much of the growth is kept there.
 #include "../tests/common/procstatus.h"
+#include "base/widgets/messagebox.h"
 #include "program.h"
 #include "shell/widgets/desktop.h"
 #include "shell/widgets/mainwindow.h"
-#include "base/widgets/messagebox.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The number text: any finite double, shown and typed in again, reads back finite and
 // equal to the original within the 15 digits shown.
-#include "fuzzcheck.h"
 #include "base/numbers.h"
+#include "fuzzcheck.h"
 
 #include <cmath>
 #include <cstdint>

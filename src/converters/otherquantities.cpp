@@ -2,8 +2,8 @@
 
 #include "base/texts.h"
 
-#include "converters/units.h"
 #include "base/numbers.h"
+#include "converters/units.h"
 
 #include <limits>
 

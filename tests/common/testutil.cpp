@@ -1,11 +1,11 @@
 #include "testutil.h"
 
+#include "base/widgets/messagebox.h"
 #include "data/cp1251.h"
 #include "data/datafolder.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
 #include "program.h"
-#include "base/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,10 +1,10 @@
 #include "windowcheck.h"
 
-#include "program.h"
 #include "base/widgets/form.h"
 #include "base/widgets/legibility.h"
-#include "shell/widgets/mainwindow.h"
 #include "base/widgets/textfit.h"
+#include "program.h"
+#include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // The six fixed pairs of the other-quantities converter.
 
-#include "converters/otherquantities.h"
 #include "base/numbers.h"
+#include "converters/otherquantities.h"
 
 #include <QLocale>
 #include <QTest>

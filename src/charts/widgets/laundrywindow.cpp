@@ -1,8 +1,8 @@
 #include "charts/widgets/laundrywindow.h"
 
+#include "base/texts.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
-#include "base/texts.h"
 #include "shell/widgets/announce.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "converters/widgets/otherquantitieswindow.h"
 
+#include "base/numbers.h"
+#include "base/texts.h"
 #include "converters/otherquantities.h"
 #include "converters/units.h"
 #include "converters/widgets/arrows.h"
-#include "base/numbers.h"
-#include "base/texts.h"
 #include "shell/widgets/announce.h"
 
 #include <QLabel>

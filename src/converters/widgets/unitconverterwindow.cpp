@@ -1,13 +1,13 @@
 #include "converters/widgets/unitconverterwindow.h"
 
+#include "base/numbers.h"
+#include "base/texts.h"
+#include "base/widgets/messagebox.h"
 #include "converters/units.h"
 #include "converters/widgets/arrows.h"
 #include "converters/widgets/unitplaces.h"
 #include "converters/widgets/wrapcheckbox.h"
-#include "base/numbers.h"
-#include "base/texts.h"
 #include "shell/widgets/announce.h"
-#include "base/widgets/messagebox.h"
 
 #include <QLabel>
 #include <QLineEdit>

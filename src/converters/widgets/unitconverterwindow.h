@@ -2,8 +2,8 @@
 // Form4 to Form7: one window design for the four families of units. The user ticks the
 // unit to convert from, then the unit to convert to, types an amount and converts.
 
-#include "converters/selection.h"
 #include "base/widgets/form.h"
+#include "converters/selection.h"
 
 #include <QList>
 

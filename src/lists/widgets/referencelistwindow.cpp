@@ -1,8 +1,8 @@
 #include "lists/widgets/referencelistwindow.h"
 
+#include "base/widgets/messagebox.h"
 #include "data/tdbreader.h"
 #include "lists/widgets/listcontrol.h"
-#include "base/widgets/messagebox.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -2,8 +2,8 @@
 // A reference list window: the list control Combo1 and, where the window has one, the
 // sort button that swaps between name order and code order.
 
-#include "lists/swaprules.h"
 #include "base/widgets/form.h"
+#include "lists/swaprules.h"
 
 #include <QStringList>
 

@@ -2,8 +2,8 @@
 // The About window: name and version over a picture, the notice and message tickers,
 // and three buttons that hand the developer's addresses to the desktop.
 
-#include "shell/abouttickers.h"
 #include "base/widgets/form.h"
+#include "shell/abouttickers.h"
 
 class QLabel;
 class QTimer;

@@ -1,12 +1,12 @@
 #include "shell/widgets/mainwindow.h"
 
-#include "shell/widgets/announce.h"
 #include "base/widgets/fittinglabel.h"
 #include "base/widgets/form.h"
 #include "base/widgets/look.h"
 #include "base/widgets/messagebox.h"
 #include "base/widgets/programstyle.h"
 #include "base/widgets/wrapbutton.h"
+#include "shell/widgets/announce.h"
 
 #include <QAction>
 #include <QLabel>

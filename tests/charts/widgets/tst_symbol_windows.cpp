@@ -1,10 +1,10 @@
+#include "base/widgets/look.h"
 #include "charts/symbols.h"
 #include "charts/widgets/windchillchart.h"
 #include "data/datafolder.h"
 #include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "base/widgets/look.h"
 #include "testutil.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // The country lists, the organisations window and the holidays, opened from the main
 // window's menu and driven through their real controls.
+#include "base/widgets/look.h"
 #include "countries/countries.h"
 #include "data/datafolder.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "base/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 

@@ -2,12 +2,12 @@
 // What the directory window tests share: data files in a folder of their own, the
 // program's main window, opening a window the way the user does and reading it.
 
+#include "base/widgets/look.h"
+#include "base/widgets/messagebox.h"
 #include "directories/oblasts.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "base/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
-#include "base/widgets/messagebox.h"
 #include "testutil.h"
 
 #include <QAbstractItemModel>

@@ -1,5 +1,5 @@
-#include "shell/widgets/mainwindow.h"
 #include "base/widgets/messagebox.h"
+#include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 
 #include <QPushButton>

@@ -1,8 +1,8 @@
+#include "base/widgets/look.h"
+#include "base/widgets/messagebox.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "base/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
-#include "base/widgets/messagebox.h"
 #include "testutil.h"
 
 #include <QApplication>

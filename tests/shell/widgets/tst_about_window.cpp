@@ -1,8 +1,8 @@
+#include "base/widgets/look.h"
 #include "shell/abouttickers.h"
 #include "shell/addresses.h"
 #include "shell/widgets/aboutwindow.h"
 #include "shell/widgets/desktop.h"
-#include "base/widgets/look.h"
 #include "testutil.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
-#include "program.h"
 #include "base/widgets/look.h"
-#include "shell/widgets/mainwindow.h"
 #include "base/widgets/messagebox.h"
+#include "program.h"
+#include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 
 #include <QAction>

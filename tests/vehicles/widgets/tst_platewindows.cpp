@@ -1,10 +1,10 @@
 // The licence-plate windows through their widgets: the main window's button Комманда4,
 // the group chooser `region` and the code list `Form19` with its detail box and picture.
 
+#include "base/widgets/look.h"
 #include "files.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
-#include "base/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 #include "vehicles/platecodes.h"

@@ -31,7 +31,7 @@ QString dataPath(const QString &relativeName);
 QString shownDataPath(const QString &relativeName);
 QString shownPath(const QString &path, const QString &relativeName);
 
-// dataPath() for a window that asks for the same names over and over (a preview timer):
+// dataPath() for a window that asks for the same names over and over (a list's preview):
 // what a search ignoring letter case found in a folder is remembered, and the folder is
 // searched again only once its stamp has changed, that is once a file has appeared,
 // gone or been renamed there. Bounded; lives as long as the window.

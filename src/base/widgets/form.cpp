@@ -10,15 +10,14 @@
 
 namespace tarvel::shell {
 
-Form::Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips,
-           bool ownPointer)
+Form::Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(true);
-    applyWindowLook(this, ownPointer);
+    applyWindowLook(this);
     setFixedSize(twipsToPixels(this, widthTwips), twipsToPixels(this, heightTwips));
 }
 

@@ -29,8 +29,7 @@ class Form : public QDialog
 {
     Q_OBJECT
 public:
-    Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips,
-         bool ownPointer = true);
+    Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips);
     ~Form() override;
 
     // Loads, shows modally and returns once the window is closed; hands back the

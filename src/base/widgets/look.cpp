@@ -111,13 +111,12 @@ void paintDarkBlue(QWidget *w)
     w->setAutoFillBackground(true);
 }
 
-void applyWindowLook(QWidget *window, bool ownPointer)
+void applyWindowLook(QWidget *window)
 {
     useProgramStyle();
     paintDarkBlue(window);
     window->setWindowIcon(programIcon());
-    if (ownPointer)
-        window->setCursor(programCursor());
+    window->setCursor(programCursor());
 }
 
 } // namespace tarvel::shell

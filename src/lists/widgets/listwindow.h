@@ -28,7 +28,6 @@ public:
     ListWindow(QWidget *owner, const ListDescription &description, const QString &savedInput = {});
     ~ListWindow() override;
 
-    const ListDescription &description() const { return d; }
     const QString &savedInput() const { return saved; }
 
 protected:

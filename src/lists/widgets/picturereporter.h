@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of one open window, as a preview timer loads them over and over.
+// Pictures of one open window, as its preview loads them again on every change of the edit line.
 
 #include "data/datafolder.h"
 #include "data/filestamp.h"
@@ -14,7 +14,8 @@ class QLabel;
 
 namespace tarvel::lists {
 
-// Loads pictures for one window while it is open: tells the user of each unusable picture
+// Loads pictures for one window while it is open, the same names over and over as the
+// user types and chooses: tells the user of each unusable picture
 // once, so that the user is not buried in messages; reads and decodes a file only when it
 // is new or has changed since (path and stamp), so that a slow picture costs its time
 // once; and looks names up with a PathLookup, so that a missing picture in a large folder

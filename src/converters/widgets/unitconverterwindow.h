@@ -33,10 +33,10 @@ private:
 
     const UnitFamily &family;
     UnitSelection sel;
-    QLineEdit *t1 = nullptr;
-    QLabel *m1 = nullptr;
-    QLabel *m2 = nullptr;
-    QLabel *m3 = nullptr;
+    QLineEdit *amount = nullptr;
+    QLabel *result = nullptr;
+    QLabel *sourceUnit = nullptr;
+    QLabel *targetUnit = nullptr;
     QList<QCheckBox *> boxes; // boxes[n - 1] is Check<n>
 };
 

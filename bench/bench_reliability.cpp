@@ -5,9 +5,12 @@
 #include "../tests/common/procstatus.h"
 #include "../tests/common/slowpictures.h"
 #include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "data/widgets/picture.h"
 #include "lists/widgets/picturereporter.h"
+#include "lists/widgets/picturereporter_p.h"
 #include "program.h"
 #include "shell/widgets/mainwindow.h"
 
@@ -98,7 +101,7 @@ void BM_SlowPicture(benchmark::State &state)
             status = int(reporter.load(&box, QStringLiteral("\\FLAGI\\Австрия.JPG"), true));
             (tick == 0 ? first : repeats) += double(clock.nsecsElapsed()) / 1e6;
         }
-        reads = reporter.filesRead();
+        reads = filesRead(reporter);
     }
     // Later loads of the unchanged file only show what was decoded the first time.
     state.counters["files_decoded"] = reads;
@@ -207,7 +210,7 @@ void BM_HelpWithDesktopStandIn(benchmark::State &state)
         handed.urls.clear();
         QElapsedTimer clock;
         clock.start();
-        w.menuAction(QStringLiteral("S1"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("S1"))->trigger();
         held = double(clock.nsecsElapsed()) / 1e6;
         while (handed.urls.isEmpty() && messages.count == 0 && clock.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);

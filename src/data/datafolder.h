@@ -13,7 +13,6 @@ namespace tarvel::data {
 // (programfolder.h), unless a test pointed it elsewhere. Empty when that folder could
 // not be found or used; every file then counts as missing.
 QString folder();
-void setFolder(const QString &path); // an empty path restores the executable's folder
 
 // Why the executable's folder cannot be used, in plain words naming it; empty when it can.
 QString folderProblem();

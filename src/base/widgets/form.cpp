@@ -1,4 +1,5 @@
 #include "base/widgets/form.h"
+#include "base/widgets/form_p.h"
 
 #include "base/widgets/fittinglabel.h"
 #include "base/widgets/wrapbutton.h"
@@ -107,6 +108,11 @@ void openModal(std::unique_ptr<Form> first, const AnswerSink &answers)
             QObject::connect(f.get(), &Form::answered, f.get(), answers);
         f = f->runModal();
     }
+}
+
+bool isReplaced(const Form &form)
+{
+    return form.successor != nullptr;
 }
 
 } // namespace tarvel::shell

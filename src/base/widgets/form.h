@@ -36,9 +36,6 @@ public:
     // window that replaced it, if any.
     std::unique_ptr<Form> runModal();
 
-    // True once another window has taken this one's place.
-    bool replaced() const { return successor != nullptr; }
-
 signals:
     // What the window that opened this one is to carry out.
     void answered(const tarvel::shell::Answer &answer);
@@ -69,6 +66,7 @@ protected:
 
 private:
     std::unique_ptr<Form> successor;
+    friend bool isReplaced(const Form &form);
     QPointer<QAbstractButton> enterButton;
 };
 

@@ -1,4 +1,5 @@
 #include "lists/widgets/picturereporter.h"
+#include "lists/widgets/picturereporter_p.h"
 
 #include "base/widgets/messagebox.h"
 
@@ -81,6 +82,16 @@ void PictureReporter::remember(Remembered picture)
         imageBytesHeld -= imageBytes(pictures.first().image);
         pictures.removeFirst();
     }
+}
+
+int filesRead(const PictureReporter &reporter)
+{
+    return reporter.reads;
+}
+
+const data::PathLookup &pathLookup(const PictureReporter &reporter)
+{
+    return reporter.lookup;
 }
 
 } // namespace tarvel::lists

@@ -27,10 +27,6 @@ public:
     // A new opening of the window: reports and remembered pictures are forgotten.
     void reset();
 
-    // Files read and decoded so far.
-    int filesRead() const { return reads; }
-    const data::PathLookup &pathLookup() const { return lookup; }
-
 private:
     struct Remembered
     {
@@ -40,6 +36,8 @@ private:
         QImage image;
     };
     void remember(Remembered picture);
+    friend int filesRead(const PictureReporter &reporter);
+    friend const data::PathLookup &pathLookup(const PictureReporter &reporter);
 
     QSet<QString> reported;
     bool showing = false;

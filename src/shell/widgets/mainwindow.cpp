@@ -1,4 +1,5 @@
 #include "shell/widgets/mainwindow.h"
+#include "shell/widgets/mainwindow_p.h"
 
 #include "base/widgets/fittinglabel.h"
 #include "base/widgets/form.h"
@@ -154,12 +155,6 @@ void MainWindow::setLine(int n, const QString &text)
     lines[n - 1]->setText(text);
 }
 
-void MainWindow::clearLines()
-{
-    for (QLabel *l : lines)
-        l->clear();
-}
-
 void MainWindow::showLineNow(int n, const QString &text)
 {
     if (n < 1 || n > 3)
@@ -198,9 +193,9 @@ QPushButton *MainWindow::button(const QString &objectName) const
     return findChild<QPushButton *>(objectName);
 }
 
-QAction *MainWindow::menuAction(const QString &objectName) const
+QStringList connectedItems(const MainWindow &window)
 {
-    return findChild<QAction *>(objectName);
+    return window.connected;
 }
 
 } // namespace tarvel::shell

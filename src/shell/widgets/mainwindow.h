@@ -8,7 +8,6 @@
 
 #include <QMainWindow>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,7 +29,6 @@ public:
     // Result lines 1..3.
     QString line(int n) const;
     void setLine(int n, const QString &text);
-    void clearLines();
     // Shows a line's new text at once, for texts that announce a long operation.
     void showLineNow(int n, const QString &text);
 
@@ -38,15 +36,11 @@ public:
     // opens are carried out here too.
     void carryOut(const shell::Answer &answer);
 
-    // The object names of the buttons and menu items connected to a command, in the
-    // order they are built: buttons, then menu items (a name given by two rows is listed
-    // twice here).
-    const QStringList &connectedItems() const { return connected; }
-
     QPushButton *button(const QString &objectName) const;
-    QAction *menuAction(const QString &objectName) const;
 
 private:
+    friend QStringList connectedItems(const MainWindow &window);
+
     QStringList connected;
     QLineEdit *t1 = nullptr;
     QLabel *lines[3] = {};

@@ -80,7 +80,7 @@ class TestCountryWindows : public QObject
         folder = std::make_unique<testing::DataFolderOverride>(path);
     }
 
-    void choose(const char *item) { main->menuAction(QString::fromLatin1(item))->trigger(); }
+    void choose(const char *item) { main->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
 
     // Whether the preview shows the picture, once the events of the moment have run.
     bool showsSoon(QWidget *dlg, const QString &relativeName)

@@ -132,7 +132,7 @@ struct Fixture
     }
 
     void press(const char *name) { QTest::mouseClick(main->button(QString::fromUtf8(name)), Qt::LeftButton); }
-    void choose(const char *item) { main->menuAction(QString::fromLatin1(item))->trigger(); }
+    void choose(const char *item) { main->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
 
     // Writes the data files the tests read.
     void writeFiles()

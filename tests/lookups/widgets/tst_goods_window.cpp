@@ -1,4 +1,5 @@
 #include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 

@@ -1,5 +1,6 @@
 #include "base/widgets/look.h"
 #include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
 #include "shell/widgets/mainwindow.h"

@@ -3,6 +3,7 @@
 #include "shell/addresses.h"
 #include "shell/widgets/aboutwindow.h"
 #include "shell/widgets/desktop.h"
+#include "shell/widgets/desktop_p.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ void withAbout(ProgramWindow &main, const std::function<void(QWidget *)> &check)
         ran = true;
         w->close();
     });
-    main.menuAction(QStringLiteral("S2"))->trigger();
+    main.findChild<QAction *>(QStringLiteral("S2"))->trigger();
     QVERIFY(ran);
 }
 

@@ -24,7 +24,7 @@ public:
 
     QString inputText() const;
     void setInputText(const QString &text);
-    QLineEdit *input() const { return t1; }
+    QLineEdit *input() const { return inputField; }
 
     // Result lines 1..3.
     QString line(int n) const;
@@ -42,7 +42,7 @@ private:
     friend QStringList connectedItems(const MainWindow &window);
 
     QStringList connected;
-    QLineEdit *t1 = nullptr;
+    QLineEdit *inputField = nullptr;
     QLabel *lines[3] = {};
 };
 

@@ -45,10 +45,10 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
     }
 
     if (!d.preview.picture.isNull()) {
-        picture1 = addLabel(QStringLiteral("Picture1"), QString(), at(d.preview.picture), font(), shell::colors::black,
-                            d.preview.whitePictures ? shell::colors::white : shell::colors::darkBlue,
-                            Qt::AlignLeft | Qt::AlignTop);
-        data::reloadOnScreenChange(picture1);
+        previewPicture = addLabel(
+            QStringLiteral("Picture1"), QString(), at(d.preview.picture), font(), shell::colors::black,
+            d.preview.whitePictures ? shell::colors::white : shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
+        data::reloadOnScreenChange(previewPicture);
     }
     if (d.preview.rows) {
         // Whatever puts a text into the edit line, typing, choosing or the window itself,
@@ -72,8 +72,8 @@ ListWindow::~ListWindow() = default;
 
 void ListWindow::load()
 {
-    if (picture1 && d.preview.placeholder)
-        showPicture(picture1, text(d.preview.placeholder),
+    if (previewPicture && d.preview.placeholder)
+        showPicture(previewPicture, text(d.preview.placeholder),
                     d.preview.placeholderName ? text(d.preview.placeholderName) : pictureTitle(d.preview.placeholder));
     // The key presses are queued: they reach the list once it has been filled, whatever
     // the window does during its load.
@@ -101,8 +101,8 @@ void ListWindow::unload()
 
 void ListWindow::showPreview(const PreviewRow &row)
 {
-    if (picture1)
-        showPicture(picture1, text(row.picture), previewPictureName(row, d.preview.pictureKind));
+    if (previewPicture)
+        showPicture(previewPicture, text(row.picture), previewPictureName(row, d.preview.pictureKind));
 }
 
 bool ListWindow::showPicture(QLabel *box, const QString &relativeName, const QString &spokenName)

@@ -38,7 +38,7 @@ protected:
     // shows more than the picture extends it.
     virtual void showPreview(const PreviewRow &row);
 
-    QLabel *picture() const { return picture1; }
+    QLabel *picture() const { return previewPicture; }
     // Loads a picture into one of the window's boxes and gives the box the name screen
     // readers call it by; once the window is up, the name is also spoken, as the picture
     // changes away from the focus. False: the picture could not be shown (reported once).
@@ -50,7 +50,7 @@ private:
     const ListDescription d;
     const QString saved;
     std::unique_ptr<PictureReporter> reporter;
-    QLabel *picture1 = nullptr;
+    QLabel *previewPicture = nullptr;
 };
 
 // The row of a window built from its description alone.

@@ -17,8 +17,8 @@ class ReferenceListWindow : public shell::Form
 public:
     using shell::Form::Form;
 
-    ListControl *list() const { return combo; }
-    QPushButton *sortButton() const { return sorter; }
+    ListControl *list() const { return listControl; }
+    QPushButton *sortButton() const { return sortToggle; }
     // 0: the order the window opens with; 1: the swapped order.
     int sortFlag() const { return flag; }
 
@@ -48,8 +48,8 @@ protected:
     void resetSortFlag();
 
 private:
-    ListControl *combo = nullptr;
-    QPushButton *sorter = nullptr;
+    ListControl *listControl = nullptr;
+    QPushButton *sortToggle = nullptr;
     QString captions[2];
     QString dataFile;
     SwapRule rule = SwapRule::None;

@@ -96,7 +96,7 @@ void ListWindow::unload()
         a.lines[0] = QString();
     if (a.input || a.touches(1))
         emit answered(a);
-    resetSortFlag();
+    resetSortOrder();
 }
 
 void ListWindow::showPreview(const PreviewRow &row)

@@ -52,11 +52,11 @@ bool ReferenceListWindow::fill()
 {
     listControl->clear();
     if (!fromFile) {
-        listControl->setEntries(twins[flag]);
+        listControl->setEntries(twins[order == SortOrder::Opening ? 0 : 1]);
         return true;
     }
     QStringList entries;
-    const SwapRule active = flag ? rule : SwapRule::None;
+    const SwapRule active = order == SortOrder::Swapped ? rule : SwapRule::None;
     const data::ScanResult result = data::scanRawItems(
         dataFile, [&](QByteArrayView item) { entries.append(applySwapRule(active, data::fromCp1251(item))); });
     listControl->setEntries(std::move(entries));
@@ -69,9 +69,9 @@ bool ReferenceListWindow::fill()
 
 void ReferenceListWindow::toggleSort()
 {
-    flag = flag ? 0 : 1;
+    order = order == SortOrder::Opening ? SortOrder::Swapped : SortOrder::Opening;
     if (sortToggle)
-        sortToggle->setText(captions[flag]);
+        sortToggle->setText(captions[order == SortOrder::Opening ? 0 : 1]);
     const QString caption = windowTitle();
     if (fromFile && busyCaption)
         setWindowTitle(QStringLiteral("Идет сортировка"));
@@ -80,9 +80,9 @@ void ReferenceListWindow::toggleSort()
         setWindowTitle(caption);
 }
 
-void ReferenceListWindow::resetSortFlag()
+void ReferenceListWindow::resetSortOrder()
 {
-    flag = 0;
+    order = SortOrder::Opening;
     if (sortToggle)
         sortToggle->setText(captions[0]);
 }

@@ -19,8 +19,9 @@ public:
 
     ListControl *list() const { return listControl; }
     QPushButton *sortButton() const { return sortToggle; }
-    // 0: the order the window opens with; 1: the swapped order.
-    int sortFlag() const { return flag; }
+    // The order the window opens with, or the one the sort button swaps to.
+    enum class SortOrder { Opening, Swapped };
+    SortOrder sortOrder() const { return order; }
 
     // Hands the text to the list's edit line as typing, so the list jumps to it once
     // the window runs. The key presses are queued, not handled here: they reach the
@@ -40,12 +41,12 @@ protected:
     // The window's caption reads "Идет сортировка" while a toggle refills the list.
     void useBusyCaption(bool on) { busyCaption = on; }
 
-    // Fills the list for the current flag. A data file that cannot be read is reported
+    // Fills the list for the current order. A data file that cannot be read is reported
     // once, naming the file; the list then shows what could be read. Returns false then.
     bool fill();
     // The swap sort toggle.
     virtual void toggleSort();
-    void resetSortFlag();
+    void resetSortOrder();
 
 private:
     ListControl *listControl = nullptr;
@@ -56,7 +57,7 @@ private:
     QStringList twins[2];
     bool fromFile = false;
     bool busyCaption = false;
-    int flag = 0;
+    SortOrder order = SortOrder::Opening;
 };
 
 } // namespace tarvel::lists

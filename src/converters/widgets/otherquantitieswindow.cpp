@@ -35,9 +35,9 @@ const QColor arrowBlue{0, 0, 255};
 OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
     : shell::Form(owner, QStringLiteral("Form8"), QStringLiteral("Другие"), 5790, 4815)
 {
-    amount = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
-                         shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
-                         QStringLiteral("Количество для перевода"));
+    amountField = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
+                              shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
+                              QStringLiteral("Количество для перевода"));
 
     const QFont unitFont = shell::programFont(shell::FontFace::MsSansSerif, 12, true);
     sourceUnit = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, shell::colors::cyan,
@@ -50,11 +50,11 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
     showArrow(arrow, ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue);
     arrow->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
 
-    result = addLabel(QStringLiteral("M1"), QString(), tw(240, 1200, 5295, 375),
-                      shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
-                      shell::colors::darkBlue);
+    resultLine = addLabel(QStringLiteral("M1"), QString(), tw(240, 1200, 5295, 375),
+                          shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
+                          shell::colors::darkBlue);
 
-    QWidget *previous = amount;
+    QWidget *previous = amountField;
     for (int row = 1; row <= quantityPairCount; ++row) {
         const QuantityPair &pair = quantityPair(row);
         const RowPlace &place = rowPlaces[row - 1];
@@ -84,18 +84,18 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
             previous = b;
         }
     }
-    amount->setFocus();
+    amountField->setFocus();
 }
 
 void OtherQuantitiesWindow::convertWith(const QuantityPair &pair, Direction direction)
 {
-    const OtherConversion c = convertOther(pair, direction, amount->text());
+    const OtherConversion c = convertOther(pair, direction, amountField->text());
     if (c.resetToOne)
-        amount->setText(QStringLiteral("1"));
-    result->setText(shell::numberText(c.result));
+        amountField->setText(QStringLiteral("1"));
+    resultLine->setText(shell::numberText(c.result));
     sourceUnit->setText(c.source);
     targetUnit->setText(c.target);
-    shell::announce(this, conversionText(c.source, c.target, result->text()));
+    shell::announce(this, conversionText(c.source, c.target, resultLine->text()));
 }
 
 } // namespace tarvel::converters

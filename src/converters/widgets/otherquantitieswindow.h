@@ -15,8 +15,8 @@ public:
 private:
     void convertWith(const QuantityPair &pair, Direction direction);
 
-    QLineEdit *amount = nullptr;
-    QLabel *result = nullptr;
+    QLineEdit *amountField = nullptr;
+    QLabel *resultLine = nullptr;
     QLabel *sourceUnit = nullptr;
     QLabel *targetUnit = nullptr;
 };

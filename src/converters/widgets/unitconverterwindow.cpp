@@ -25,9 +25,9 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     : shell::Form(owner, shell::text(family.formName), shell::text(family.caption), 5790, family.heightTwips)
     , family(family)
 {
-    amount = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
-                         shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
-                         QStringLiteral("Количество для перевода"));
+    amountField = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
+                              shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
+                              QStringLiteral("Количество для перевода"));
 
     const QFont unitFont = shell::programFont(shell::FontFace::MsSansSerif, 12, true);
     // The unit names reach down to the result line, so a long name has room for a second
@@ -48,9 +48,9 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     arrow->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
     arrow->raise();
 
-    result = addLabel(QStringLiteral("M1"), QString(), tw(240, resultTopTwips, 5295, 375),
-                      shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
-                      shell::colors::darkBlue);
+    resultLine = addLabel(QStringLiteral("M1"), QString(), tw(240, resultTopTwips, 5295, 375),
+                          shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
+                          shell::colors::darkBlue);
 
     const QFont boxFont = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
     for (int i = 0; i < family.units.size(); ++i) {
@@ -81,13 +81,13 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
     QList<QCheckBox *> onScreen = boxes;
     std::stable_sort(onScreen.begin(), onScreen.end(),
                      [](QCheckBox *a, QCheckBox *b) { return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y()); });
-    QWidget *previous = amount;
+    QWidget *previous = amountField;
     for (QCheckBox *box : onScreen) {
         setTabOrder(previous, box);
         previous = box;
     }
     setTabOrder(previous, convertButton);
-    amount->setFocus();
+    amountField->setFocus();
 }
 
 void UnitConverterWindow::load()
@@ -116,13 +116,13 @@ void UnitConverterWindow::convertAmount()
         shell::showMessage(twoUnitsNeededMessage(), this);
         return;
     }
-    const Amount amount = readAmount(amount->text());
+    const Amount amount = readAmount(amountField->text());
     if (amount.resetToOne)
-        amount->setText(QStringLiteral("1"));
-    const double result =
+        amountField->setText(QStringLiteral("1"));
+    const double converted =
         convert(amount.value, family.units[sel.first() - 1].factor, family.units[sel.second() - 1].factor);
-    result->setText(shell::numberText(result));
-    shell::announce(this, conversionText(sourceUnit->text(), targetUnit->text(), result->text()));
+    resultLine->setText(shell::numberText(converted));
+    shell::announce(this, conversionText(sourceUnit->text(), targetUnit->text(), resultLine->text()));
 }
 
 } // namespace tarvel::converters

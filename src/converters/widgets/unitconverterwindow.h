@@ -33,8 +33,8 @@ private:
 
     const UnitFamily &family;
     UnitSelection sel;
-    QLineEdit *amount = nullptr;
-    QLabel *result = nullptr;
+    QLineEdit *amountField = nullptr;
+    QLabel *resultLine = nullptr;
     QLabel *sourceUnit = nullptr;
     QLabel *targetUnit = nullptr;
     QList<QCheckBox *> boxes; // boxes[n - 1] is Check<n>

@@ -3,6 +3,7 @@
 #include "base/texts.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
+#include "lists/widgets/picturereporter.h"
 #include "shell/widgets/announce.h"
 
 #include <QLabel>

@@ -4,7 +4,9 @@
 #include "countries/countries.h"
 
 #include "base/texts.h"
+#include "lists/collation.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tarvel::countries {
@@ -314,9 +316,17 @@ struct ShortList
 
     ShortList()
     {
-        for (const Country &c : kCountries) {
-            if (!c.flag)
-                continue;
+        // The combo box sorts what it shows; handed out, the short list keeps the order it
+        // was first written in, that of its flag files.
+        std::vector<const Country *> flagged;
+        for (const Country &c : kCountries)
+            if (c.flag)
+                flagged.push_back(&c);
+        std::stable_sort(flagged.begin(), flagged.end(), [](const Country *a, const Country *b) {
+            return lists::collationCompare(text(a->flag), text(b->flag)) < 0;
+        });
+        for (const Country *country : flagged) {
+            const Country &c = *country;
             byName << nameFirst(c);
             byCode << codeFirst(c, c.shortCodeFirst);
             const char16_t *picture = texts.keep(QStringLiteral("\\FLAGI\\") + text(c.flag));

@@ -234,8 +234,8 @@ void TestLayers::wrongIncludesAreFound()
     QFETCH(int, wrong);
     QTemporaryDir src;
     QVERIFY(src.isValid());
-    for (const char *folder : {"data", "data/widgets", "lists", "base", "base/widgets", "shell", "vehicles",
-                               "vehicles/widgets", "countries", "extras"})
+    for (const char *folder : {"data", "data/widgets", "lists", "lists/widgets", "base", "base/widgets", "shell",
+                               "vehicles", "vehicles/widgets", "countries", "extras"})
         QVERIFY(QDir(src.path()).mkdir(QLatin1String(folder)));
     for (const char *name : {"program.h", "vehicles/plates.h", "vehicles/widgets/platewindow.h"}) {
         QFile header(src.filePath(QLatin1String(name)));

@@ -1,6 +1,6 @@
 #include "shell/widgets/startup.h"
 
-#include "shell/widgets/look.h"
+#include "base/widgets/look.h"
 
 #include <QApplication>
 #include <QDir>

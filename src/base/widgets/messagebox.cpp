@@ -1,4 +1,5 @@
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -64,7 +65,7 @@ QPixmap warningPixmap(int logicalSize, qreal devicePixelRatio)
     return drawnWarningPixmap(logicalSize, devicePixelRatio);
 }
 
-void useSharpWarningSign(QMessageBox &box)
+static void useSharpWarningSign(QMessageBox &box)
 {
     // The sign is made for the screen the box comes up on. It goes into the box's own
     // picture label: setIconPixmap would make the box forget that it is a warning, which

@@ -288,7 +288,11 @@ void TestAboutWindow::pictureFitsTheControlsOverIt()
         // The part of a control's rectangle that lies over the picture, in the grab's pixels.
         const auto over = [&](const char *name) {
             QWidget *c = w->findChild<QWidget *>(QString::fromLatin1(name));
-            const QRect r = QRect(c->mapTo(picture, QPoint()), c->size()).intersected(picture->rect());
+            if (!c)
+                return QRect();
+            // The controls are the picture's siblings, not its children: map through the window.
+            const QPoint at = c->mapTo(w, QPoint()) - picture->mapTo(w, QPoint());
+            const QRect r = QRect(at, c->size()).intersected(picture->rect());
             return QRect((r.topLeft() * ratio), (r.size() * ratio));
         };
         const auto everyPixel = [&](const QRect &r, const std::function<bool(QColor)> &ok) {

@@ -1,5 +1,12 @@
 #include "base/widgets/fittinglabel.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QPainter>
 
 namespace tarvel::shell {
@@ -46,6 +53,36 @@ void FittingLabel::makeSelectable()
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::ClickFocus);
     setContextMenuPolicy(Qt::DefaultContextMenu);
+}
+
+// Qt's own label offers its menu over links only; a selectable answer gets the usual
+// Copy and Select All, worded by Qt's translation like every other text menu.
+void FittingLabel::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!selectable || text().isEmpty()) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto withKeys = [](const char *text, QKeySequence::StandardKey key) {
+        const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
+        const QString shown = QCoreApplication::translate("QWidgetTextControl", text);
+        return keys.isEmpty() ? shown : shown + u'\t' + keys;
+    };
+    QAction *copy = menu->addAction(withKeys("&Copy", QKeySequence::Copy));
+    copy->setObjectName(QStringLiteral("edit-copy"));
+    copy->setEnabled(hasSelectedText());
+    connect(copy, &QAction::triggered, this, [this] {
+        if (QClipboard *clipboard = QGuiApplication::clipboard())
+            clipboard->setText(selectedText());
+    });
+    menu->addSeparator();
+    QAction *all = menu->addAction(withKeys("Select All", QKeySequence::SelectAll));
+    all->setObjectName(QStringLiteral("select-all"));
+    connect(all, &QAction::triggered, this, [this] { setSelection(0, int(text().size())); });
+    event->accept();
+    menu->popup(event->globalPos());
 }
 
 void FittingLabel::changeEvent(QEvent *event)

@@ -74,6 +74,7 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
         setColors(l, lineLayout[i].color);
         // An answer can be copied elsewhere; the keyboard route from field to buttons stays.
         l->makeSelectable();
+        l->setFocusPolicy(Qt::NoFocus); // until it shows an answer
         lines[i] = l;
     }
 
@@ -155,7 +156,14 @@ void MainWindow::setLine(int n, const QString &text)
 {
     if (n < 1 || n > 3)
         return;
-    lines[n - 1]->setText(text);
+    QLabel *l = lines[n - 1];
+    l->setText(text);
+    // An empty line has nothing to select or copy, and a screen reader nothing to name:
+    // it takes no focus, and one that had it hands it back to the input field.
+    const bool empty = text.isEmpty();
+    if (empty && l->hasFocus())
+        inputField->setFocus();
+    l->setFocusPolicy(empty ? Qt::NoFocus : Qt::ClickFocus);
 }
 
 void MainWindow::showLineNow(int n, const QString &text)

@@ -212,8 +212,10 @@ void ListControl::jumpTo(const QString &typed)
         view->clearSelection();
     } else {
         const QModelIndex index = model->index(int(row));
-        view->setCurrentIndex(index);
+        // Scrolled first: the list tells assistive technologies of a marked entry only
+        // while it is in sight.
         view->scrollTo(index, QAbstractItemView::PositionAtTop);
+        view->setCurrentIndex(index);
     }
     jumping = false;
     showMarkedEntry();

@@ -474,6 +474,10 @@ private slots:
         static QList<Seen> seen;
         seen.clear();
         QAccessible::setActive(true);
+        // Qt drops every accessibility event unless a bridge listens (offscreen has none):
+        // this runs under X with the AT-SPI bus.
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility bridge on this platform: run on xcb with the AT-SPI bus");
         const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
             QAccessibleInterface *about = e->accessibleInterface();
             seen.append({e->type(), about ? about->role() : QAccessible::NoRole,
@@ -485,18 +489,20 @@ private slots:
         QAccessible::setActive(false);
 
         QCOMPARE(c.text(), QStringLiteral("Запись 04201"));
-        bool selected = false;
+        // Each key marks an entry on the way, told even when typing scrolls to it from far
+        // away; the last one marked is the one in the edit line.
+        QStringList selectedNames;
         for (const Seen &e : std::as_const(seen)) {
             QVERIFY2(!(e.type == QAccessible::Focus && e.role != QAccessible::EditableText),
                      qPrintable(QStringLiteral("focus went to %1 \"%2\"").arg(int(e.role)).arg(e.name)));
             if (e.type == QAccessible::SelectionAdd) {
                 // Named by its place among the rows in sight, not by its row in the list.
                 QCOMPARE(e.role, QAccessible::ListItem);
-                QVERIFY(e.name.startsWith(QStringLiteral("Запись 0420")));
-                selected = true;
+                selectedNames << e.name;
             }
         }
-        QVERIFY(selected);
+        QVERIFY2(selectedNames.contains(QStringLiteral("Запись 04200")), qPrintable(selectedNames.join(u'|')));
+        QCOMPARE(selectedNames.value(selectedNames.size() - 1), QStringLiteral("Запись 04201"));
     }
 
     // Every object a screen reader finds under the list window, walked as one walks it

@@ -96,7 +96,7 @@ private slots:
         QString opened;
         bool modal = false;
         bool ownsTheMain = false;
-        const bool seen = withModal([&] { w.menuAction(menuItem)->trigger(); },
+        const bool seen = withModal([&] { w.findChild<QAction *>(menuItem)->trigger(); },
                                     [&](QWidget *m) {
                                         opened = m->objectName();
                                         modal = m->isModal() || m->windowModality() != Qt::NonModal;

@@ -28,7 +28,11 @@ if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
   cat "$scratch/weston.log"
   exit 1
 fi
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$tests" tst_wayland
+# A headless Weston has no seat, and Qt 6.4's Wayland input method asks the missing
+# seat for its text input as soon as an edit line draws its cursor (a null pointer):
+# no input method here. The run is bounded, so a compositor that stops answering
+# cannot hold the suite.
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_IM_MODULE=none timeout -k 5 90 "$tests" tst_wayland
 status=$?
 [ "$status" -eq 0 ] || { echo "--- weston's log:"; cat "$scratch/weston.log"; }
 exit $status

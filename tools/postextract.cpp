@@ -89,14 +89,19 @@ QMap<QString, ExtractOffice> readExtract(const QByteArray &text)
     return out;
 }
 
-QString describe(const ExtractOffice &e)
+// "(О), Донской, Центральный, Тульская область": the kind and the address of an office.
+QString address(const ExtractOffice &e)
 {
-    QStringList where;
+    QStringList parts{QStringLiteral("(%1)").arg(e.office.type)};
     for (const QString &part : {e.office.area, e.office.city, e.office.city1})
         if (!part.isEmpty())
-            where << part;
-    return QStringLiteral("%1 «%2» (%3), %4")
-        .arg(e.office.code, e.office.officeName, e.office.type, (where << e.region).join(QStringLiteral(", ")));
+            parts << part;
+    return (parts << e.region).join(QStringLiteral(", "));
+}
+
+QString describe(const ExtractOffice &e)
+{
+    return QStringLiteral("%1 «%2» %3").arg(e.office.code, e.office.officeName, address(e));
 }
 
 // What NEW changes against OLD, one line an office, under a head with the counts. An
@@ -118,7 +123,7 @@ QByteArray changeReport(const QMap<QString, ExtractOffice> &before, const QMap<Q
         if (old->region != it->region)
             moved << QStringLiteral("> %1 «%2»: %3 → %4").arg(n.code, n.officeName, old->region, it->region);
         else if (o.type != n.type || o.area != n.area || o.city != n.city || o.city1 != n.city1)
-            readdressed << QStringLiteral("* %1 was %2\n  now %3").arg(n.code, describe(*old), describe(*it));
+            readdressed << QStringLiteral("* %1 «%2»: %3 → %4").arg(n.code, n.officeName, address(*old), address(*it));
     }
     for (auto it = before.cbegin(); it != before.cend(); ++it)
         if (!after.contains(it.key()))

@@ -187,8 +187,8 @@ void PostRefresh::reportsEachKindOfChange_data()
     readdressed[0].city1 = "Северо-Задонск";
     QTest::newRow("an office's locality changes")
         << readdressed << "address or kind changed"
-        << "* 301760 was 301760 «Донской» (О), Донской, Центральный, Тульская область\n"
-           "  now 301760 «Донской» (О), Донской, Северо-Задонск, Тульская область";
+        << "* 301760 «Донской»: (О), Донской, Центральный, Тульская область → (О), Донской, Северо-Задонск, "
+           "Тульская область";
 
     QList<Record> becomesDelivery = kSnapshot;
     becomesDelivery[4].type = "ДТИ";

@@ -416,7 +416,7 @@ private slots:
         QVERIFY2(caught->messages[0].contains(message) && caught->messages[0].contains(u"nrf.gif"),
                  qPrintable(caught->messages[0]));
         caught->messages.clear();
-        QCOMPARE(seen.entries.size(), 95);
+        QCOMPARE(seen.entries.size(), 169);
         QCOMPARE(seen.detail, QStringLiteral("01-Республика Адыгея"));
         QVERIFY(seen.pixmapSize.isEmpty());
         QCOMPARE(sortedSeen.sortCaption, QStringLiteral("Сортировать по коду"));

@@ -33,7 +33,7 @@ void TestFlagPictures::picture_data()
     for (const tarvel::lists::PreviewRow &row : flagPreviewRows())
         flags << QString::fromUtf16(row.picture);
     flags.removeDuplicates();
-    QCOMPARE(flags.size(), 75);
+    QCOMPARE(flags.size(), 92);
     for (const QString &name : flags)
         QTest::newRow(qPrintable(name)) << name << QSize(170, 128);
     for (const tarvel::lists::PreviewRow &row : organisationPreviewRows()) {

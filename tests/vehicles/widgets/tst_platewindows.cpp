@@ -277,7 +277,7 @@ private slots:
         QTest::newRow("trailing blank kept")
             << "Command3" << QStringList{"click 0"} << "001-Соединенное Королевство Великобритания и Северная Ирландия "
             << false;
-        QTest::newRow("by meaning") << "Command1" << QStringList{"sort", "click 0"} << "Алтайский край-22" << false;
+        QTest::newRow("by meaning") << "Command1" << QStringList{"sort", "click 0"} << "Алтайский край-122" << false;
         QTest::newRow("typing alone") << "Command1" << QStringList{"type 5"} << "" << true;
     }
 

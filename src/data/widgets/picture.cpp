@@ -26,12 +26,21 @@ struct Loaded
     QImage image;
 };
 
+// A picture that is not there, or one that cannot be told from one that is not there: a
+// folder on its way that may not be entered.
+PictureStatus absentStatus(const QString &path)
+{
+    return readProblem(path).isEmpty() ? PictureStatus::Missing : PictureStatus::Unreadable;
+}
+
 Loaded readPicture(const QString &path)
 {
     if (!QFileInfo::exists(path))
-        return {PictureStatus::Missing, {}};
+        return {absentStatus(path), {}};
     QByteArray bytes;
     const FileRead read = readRegularFile(path, maxPictureFileBytes, bytes);
+    if (read == FileRead::Unreadable)
+        return {PictureStatus::Unreadable, {}};
     const QImage image = read == FileRead::Whole ? decodePicture(bytes) : QImage();
     if (image.isNull())
         return {PictureStatus::NotAPicture, {}};
@@ -62,7 +71,7 @@ QImage decodePicture(QByteArrayView bytes)
     // The structure first: a decoder shows what it got of a file cut short (a cut file is
     // still a broken one), and spends on a file whatever its scans ask for.
     const PictureStructure structure = pictureStructure(bytes);
-    if (!withinDecodingBounds(structure))
+    if (structure.kind == PictureStructure::Kind::Png || !withinDecodingBounds(structure))
         return {};
     return decodeBytes(bytes, structure.kind == PictureStructure::Kind::Jpeg ? "jpeg" : "gif");
 }
@@ -93,6 +102,12 @@ QString pictureProblemText(PictureStatus status, const QString &relativeName)
     case PictureStatus::Missing:
         return QStringLiteral("Не найден файл рисунка %1. Переустановите программу.").arg(name);
     case PictureStatus::NotAPicture: return QStringLiteral("Файл %1 не является рисунком или поврежден.").arg(name);
+    case PictureStatus::Unreadable: {
+        const QString why = readProblem(data::dataPath(relativeName));
+        if (why.isEmpty())
+            return QStringLiteral("Не удается прочитать файл рисунка %1.").arg(name);
+        return QStringLiteral("Не удается прочитать файл рисунка %1: %2.").arg(name, why);
+    }
     case PictureStatus::Shown:
     case PictureStatus::Blanked: break;
     }
@@ -108,6 +123,8 @@ PictureStatus PictureReporter::load(QLabel *box, const QString &relativeName, bo
     const QString path = lookup.dataPath(relativeName);
     const FileStamp stamp = fileStamp(path);
     Loaded picture{PictureStatus::Missing, {}};
+    if (!stamp.exists)
+        picture.status = absentStatus(path);
     if (stamp.exists) {
         const auto it = std::find_if(pictures.begin(), pictures.end(),
                                      [&](const Remembered &r) { return r.path == path && r.stamp == stamp; });
@@ -124,8 +141,9 @@ PictureStatus PictureReporter::load(QLabel *box, const QString &relativeName, bo
         }
     }
     const PictureStatus status = show(box, relativeName, picture, autoSize);
-    if ((status == PictureStatus::Missing || status == PictureStatus::NotAPicture) && !showing
-        && !reported.contains(relativeName)) {
+    if ((status == PictureStatus::Missing || status == PictureStatus::NotAPicture
+         || status == PictureStatus::Unreadable)
+        && !showing && !reported.contains(relativeName)) {
         reported.insert(relativeName);
         showing = true;
         shell::showMessage(pictureProblemText(status, relativeName), box->window());

@@ -16,7 +16,8 @@ class QWidget;
 
 namespace tarvel::data {
 
-enum class PictureStatus { Shown, Blanked, Missing, NotAPicture };
+// Unreadable: there, or perhaps there, but it may not be read (regularfile.h says why).
+enum class PictureStatus { Shown, Blanked, Missing, NotAPicture, Unreadable };
 
 // Bounds on a picture, whatever its file claims: the program's pictures are flags,
 // plates and symbols of some tens of kilobytes and a few hundred pixels a side.

@@ -17,7 +17,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -49,7 +48,7 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
     t1->setObjectName(QStringLiteral("T1"));
     t1->setGeometry(twipsRect(this, 240, 360, 6855, 375));
     t1->setFont(programFont(FontFace::TimesNewRoman, 12, false));
-    t1->setMaxLength(std::numeric_limits<int>::max()); // no limit on what may be typed
+    t1->setMaxLength(maxInputLength);
     setColors(t1, colors::inputBlue, colors::white);
     // The name the buttons' tooltips use for it.
     t1->setAccessibleName(QStringLiteral("Поле для ввода"));

@@ -3,7 +3,7 @@
 // window; in the main window's input field both keep doing nothing (tested with the main
 // window).
 
-#include "shell/widgets/heldkeys.h"
+#include "base/widgets/heldkeys.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 
@@ -109,7 +109,7 @@ private slots:
             // Checked after the window is closed, so a failure cannot leave it open.
             chooser->close();
         });
-        w.menuAction(QStringLiteral("kv"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
         QVERIFY(chooserClosed);
         QCOMPARE(next, QStringLiteral("Меры объема - Cubic Measure"));
     }
@@ -153,7 +153,7 @@ private slots:
             });
             chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         });
-        w.menuAction(QStringLiteral("kv"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
         QCOMPARE(shown, result);
         QVERIFY(stillOpen); // Enter converts; it does not close the window
         QCOMPARE(caught.messages, messages);

@@ -1,7 +1,7 @@
-#include "shell/widgets/programstyle.h"
+#include "base/widgets/programstyle.h"
 
-#include "shell/widgets/heldkeys.h"
-#include "shell/widgets/legibility.h"
+#include "base/widgets/heldkeys.h"
+#include "base/widgets/legibility.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/widgets/heldkeys.h"
+#include "base/widgets/heldkeys.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,7 +1,10 @@
-// The core library is built in layers that only look down: data files, then the list
-// and shell helpers, then the subsystems, then the program's top (src/*.h), which
-// gathers the subsystems. A core file (src/<folder>/*.cpp, *.h) includes headers of its
-// own folder and of lower layers only, and no window header at all.
+// The core library is built in layers that only look down: the operating system's seam,
+// then data files, then the list and shell helpers, then the subsystems, then the
+// program's top (src/*.h), which gathers the subsystems. A core file
+// (src/<folder>/*.cpp, *.h) includes headers of its own folder and of lower layers only,
+// and no window header at all. Only the seam (src/platform) speaks to the operating
+// system: no other file of src/, window files included, includes a system's header or
+// asks which system it is built for.
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,18 +15,21 @@
 
 namespace {
 
-constexpr int kTop = 3;
+constexpr int kTop = 4;
+const QString kSeam = QStringLiteral("platform");
 
 // The layer of a folder of src/, or -1 for a folder that has none yet.
 int layerOf(const QString &folder)
 {
-    if (folder == u"data")
+    if (folder == kSeam)
         return 0;
-    if (folder == u"lists" || folder == u"shell")
+    if (folder == u"data")
         return 1;
+    if (folder == u"lists" || folder == u"shell")
+        return 2;
     for (const char *subsystem : {"lookups", "directories", "vehicles", "countries", "converters", "charts"})
         if (folder == QLatin1String(subsystem))
-            return 2;
+            return 3;
     return -1;
 }
 
@@ -40,6 +46,47 @@ QStringList coreFiles(const QString &srcRoot)
         for (const QString &name : QDir(srcRoot + u'/' + folder).entryList({"*.cpp", "*.h"}, QDir::Files, QDir::Name))
             files << folder + u'/' + name;
     return files;
+}
+
+// Every file of src/, windows and the top included, as a path below src/.
+QStringList allFiles(const QString &srcRoot)
+{
+    QStringList files;
+    QDirIterator it(srcRoot, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(srcRoot).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// The lines of a file outside the seam that speak to the operating system: a header of
+// the system (a header ending in ".h" that is neither Qt's nor the compiler's
+// intrinsics) or a test of the system the program is built for.
+QStringList systemUses(const QString &srcRoot, const QString &file)
+{
+    if (file.section(u'/', 0, 0) == kSeam)
+        return {};
+    QFile f(srcRoot + u'/' + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {file + QStringLiteral(": cannot be read")};
+    static const QRegularExpression systemHeader(
+        QStringLiteral("^\\s*#\\s*include\\s*<(?!Qt\\w*/|q\\w*\\.h>|\\w*intrin\\.h>)([^>]+\\.h)>"));
+    static const QRegularExpression systemTest(
+        QStringLiteral("\\b(Q_OS_\\w+|_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__MINGW\\w*|_MSC_VER)\\b"));
+    QStringList uses;
+    int lineNumber = 0;
+    for (const QByteArray &bytes : f.readAll().split('\n')) {
+        ++lineNumber;
+        QString line = QString::fromUtf8(bytes);
+        if (const qsizetype comment = line.indexOf(QStringLiteral("//")); comment >= 0)
+            line.truncate(comment); // comments may name anything
+        const QString where = file + u':' + QString::number(lineNumber);
+        if (const QRegularExpressionMatch m = systemHeader.match(line); m.hasMatch())
+            uses << where + QStringLiteral(" includes <%1>: only src/platform speaks to the system").arg(m.captured(1));
+        else if (const QRegularExpressionMatch t = systemTest.match(line); t.hasMatch())
+            uses << where + QStringLiteral(" tests %1: only src/platform depends on the system").arg(t.captured(1));
+    }
+    return uses;
 }
 
 // The includes of a core file that look sideways or up, one line each.
@@ -92,6 +139,10 @@ private slots:
     void coreIncludesLookDown();
     void wrongIncludesAreFound_data();
     void wrongIncludesAreFound();
+    void onlyTheSeamSpeaksToTheSystem_data();
+    void onlyTheSeamSpeaksToTheSystem();
+    void systemUsesAreFound_data();
+    void systemUsesAreFound();
 };
 
 void TestLayers::everyFolderHasALayer()
@@ -143,6 +194,15 @@ void TestLayers::wrongIncludesAreFound_data()
     QTest::newRow("core includes a window") << "vehicles/plates.cpp"
                                             << "#include \"vehicles/widgets/platewindow.h\"\n"
                                             << 1;
+    QTest::newRow("seam looks up to data") << "platform/linux.cpp"
+                                           << "#include \"data/files.h\"\n"
+                                           << 1;
+    QTest::newRow("data looks down to the seam") << "data/files.cpp"
+                                                 << "#include \"platform/system.h\"\n"
+                                                 << 0;
+    QTest::newRow("core includes the seam's windows") << "data/files.cpp"
+                                                      << "#include \"platform/widgets/desktop.h\"\n"
+                                                      << 1;
     QTest::newRow("folder without a layer") << "vehicles/plates.cpp"
                                             << "#include \"extras/more.h\"\n"
                                             << 1;
@@ -166,7 +226,7 @@ void TestLayers::wrongIncludesAreFound()
     QFETCH(int, wrong);
     QTemporaryDir src;
     QVERIFY(src.isValid());
-    for (const char *folder : {"data", "lists", "shell", "vehicles", "countries", "extras"})
+    for (const char *folder : {"platform", "data", "lists", "shell", "vehicles", "countries", "extras"})
         QVERIFY(QDir(src.path()).mkdir(QLatin1String(folder)));
     for (const char *name : {"program.h", "vehicles/plates.h"}) {
         QFile header(src.filePath(QLatin1String(name)));
@@ -178,6 +238,76 @@ void TestLayers::wrongIncludesAreFound()
     f.close();
     const QStringList found = wrongIncludes(src.path(), file);
     QVERIFY2(found.size() == wrong, qPrintable(found.join(u'\n')));
+}
+
+void TestLayers::onlyTheSeamSpeaksToTheSystem_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList files = allFiles(QStringLiteral(TARVEL_SOURCE_DIR "/src"));
+    QVERIFY(files.contains(QStringLiteral("main.cpp")));
+    QVERIFY(files.contains(QStringLiteral("shell/widgets/mainwindow.cpp")));
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+void TestLayers::onlyTheSeamSpeaksToTheSystem()
+{
+    QFETCH(QString, file);
+    const QStringList uses = systemUses(QStringLiteral(TARVEL_SOURCE_DIR "/src"), file);
+    QVERIFY2(uses.isEmpty(), qPrintable(uses.join(u'\n')));
+}
+
+void TestLayers::systemUsesAreFound_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("uses");
+
+    QTest::newRow("POSIX header") << "data/files.cpp"
+                                  << "#include <unistd.h>\n"
+                                  << 1;
+    QTest::newRow("header in sys/") << "data/files.cpp"
+                                    << "#  include <sys/stat.h>\n"
+                                    << 1;
+    QTest::newRow("Windows header in a window file") << "shell/widgets/window.cpp"
+                                                     << "#include <windows.h>\n#include <shellapi.h>\n"
+                                                     << 2;
+    QTest::newRow("test of the system") << "data/files.cpp"
+                                        << "#ifdef Q_OS_UNIX\n#endif\n#if defined(_WIN32) || defined(Q_OS_WIN)\n"
+                                        << 2;
+    QTest::newRow("test in the top") << "main.cpp"
+                                     << "#if defined(__linux__)\n"
+                                     << 1;
+    QTest::newRow("the seam itself") << "platform/windows.cpp"
+                                     << "#include <windows.h>\n#ifdef Q_OS_WIN\n"
+                                     << 0;
+    QTest::newRow("the seam's windows") << "platform/widgets/linux.cpp"
+                                        << "#include <unistd.h>\n"
+                                        << 0;
+    QTest::newRow("Qt, C++ and intrinsics")
+        << "data/files.cpp"
+        << "#include <QString>\n#include <QtCore/qglobal.h>\n#include <qnamespace.h>\n#include <cstdio>\n"
+           "#include <emmintrin.h>\n#include \"data/files.h\"\n"
+        << 0;
+    QTest::newRow("named in a comment") << "data/files.cpp"
+                                        << "// unlike <unistd.h>, Q_OS_LINUX is not asked here\n"
+                                        << 0;
+}
+
+void TestLayers::systemUsesAreFound()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, content);
+    QFETCH(int, uses);
+    QTemporaryDir src;
+    QVERIFY(src.isValid());
+    QVERIFY(QDir(src.path()).mkpath(QFileInfo(src.filePath(file)).path()));
+    QFile f(src.filePath(file));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content.toUtf8());
+    f.close();
+    const QStringList found = systemUses(src.path(), file);
+    QVERIFY2(found.size() == uses, qPrintable(found.join(u'\n')));
 }
 
 #include "testmain.h"

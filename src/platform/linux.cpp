@@ -1,43 +1,34 @@
-#include "data/programfolder.h"
+// The operating-system seam on Linux.
+#include "platform/linux.h"
+
+#include "platform/programfolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QTimer>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
-#endif
 
-namespace tarvel::data {
+namespace tarvel::platform {
 
 namespace {
 
 // Room left under the system's path limit for the longest fixed name and a subfolder.
 constexpr qsizetype kRoomForNames = 512;
-constexpr qsizetype kShownHead = 60;
-constexpr qsizetype kShownTail = 140;
 
-QString notFoundText()
-{
-    return QStringLiteral("Не удалось определить папку, в которой находится программа. "
-                          "Файлы данных, рисунки и справка не будут показаны.");
-}
-
-QString unusableText(const QString &shown)
-{
-    return QStringLiteral("Не удается открыть папку программы %1. Файлы данных, рисунки и справка не будут показаны.")
-        .arg(shown);
-}
-
-#ifdef Q_OS_UNIX
 #ifdef O_PATH
 constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_CLOEXEC; // needs no read permission
 #else
@@ -60,9 +51,7 @@ int openFolder(const QByteArray &dir)
     }
     return fd;
 }
-#endif
 
-#ifdef Q_OS_LINUX
 QByteArray readLink(const char *link)
 {
     QByteArray buffer(PATH_MAX, Qt::Uninitialized);
@@ -99,7 +88,6 @@ QByteArray mappedPath(const struct stat &file)
     }
     return {};
 }
-#endif
 
 } // namespace
 
@@ -125,9 +113,7 @@ QString readablePath(const QByteArray &bytes)
             ++i;
         }
     }
-    if (out.size() > kShownHead + kShownTail + 1)
-        out = out.left(kShownHead) + QChar(0x2026) + out.right(kShownTail);
-    return out;
+    return shortenedForShowing(out);
 }
 
 ProgramFolder folderOfExecutable(const QByteArray &exePath, std::optional<FileIdentity> executable)
@@ -135,17 +121,16 @@ ProgramFolder folderOfExecutable(const QByteArray &exePath, std::optional<FileId
     ProgramFolder f;
     const qsizetype slash = exePath.lastIndexOf('/');
     if (!exePath.startsWith('/') || slash < 0) {
-        f.problem = notFoundText();
+        f.problem = folderNotFoundText();
         return f;
     }
     const QByteArray dir = slash == 0 ? QByteArray("/") : exePath.left(slash);
     f.shown = readablePath(dir);
     const QString decoded = QFile::decodeName(dir);
     const bool nameable = QFile::encodeName(decoded) == dir && dir.size() + kRoomForNames < PATH_MAX;
-#ifdef Q_OS_UNIX
     const int fd = openFolder(dir);
     if (fd < 0) {
-        f.problem = unusableText(f.shown);
+        f.problem = folderUnusableText(f.shown);
         return f;
     }
     if (executable) {
@@ -154,7 +139,7 @@ ProgramFolder folderOfExecutable(const QByteArray &exePath, std::optional<FileId
         if (::fstatat(fd, name.constData(), &st, 0) != 0 || quint64(st.st_dev) != executable->device
             || quint64(st.st_ino) != executable->inode) {
             ::close(fd);
-            f.problem = notFoundText();
+            f.problem = folderNotFoundText();
             return f;
         }
     }
@@ -163,7 +148,6 @@ ProgramFolder folderOfExecutable(const QByteArray &exePath, std::optional<FileId
         f.path = decoded;
         return f;
     }
-#ifdef Q_OS_LINUX
     // Kept open for the life of the process; the pid rather than "self" so that a
     // viewer started for the help file reaches the same folder.
     const QString throughDescriptor = QStringLiteral("/proc/%1/fd/%2").arg(::getpid()).arg(fd);
@@ -171,21 +155,13 @@ ProgramFolder folderOfExecutable(const QByteArray &exePath, std::optional<FileId
         f.path = throughDescriptor;
         return f;
     }
-#endif
     ::close(fd);
-    f.problem = unusableText(f.shown);
-#else
-    if (nameable && QFileInfo(decoded).isDir())
-        f.path = decoded;
-    else
-        f.problem = unusableText(f.shown);
-#endif
+    f.problem = folderUnusableText(f.shown);
     return f;
 }
 
 ProgramFolder runningProgramFolder()
 {
-#ifdef Q_OS_LINUX
     struct stat exe;
     if (::stat("/proc/self/exe", &exe) == 0) {
         const QByteArray link = readLink("/proc/self/exe");
@@ -195,13 +171,117 @@ ProgramFolder runningProgramFolder()
         if (!mapped.isEmpty())
             return folderOfExecutable(mapped, FileIdentity{quint64(exe.st_dev), quint64(exe.st_ino)});
     }
-#endif
     const QString app = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
     if (!app.isEmpty())
         return folderOfExecutable(QFile::encodeName(app));
     ProgramFolder f;
-    f.problem = notFoundText();
+    f.problem = folderNotFoundText();
     return f;
 }
 
-} // namespace tarvel::data
+void askDefaultApplication(const QString &path, std::function<void(Viewer)> answer, int timeoutMs)
+{
+    struct Query
+    {
+        std::function<void(Viewer)> answer;
+        QByteArray output;
+        bool answered = false;
+    };
+    auto query = std::make_shared<Query>(Query{std::move(answer), {}, false});
+    // Owned by the application, so that a question still open when the program ends is
+    // ended with it.
+    auto *tool = new QProcess(QCoreApplication::instance());
+    tool->setStandardInputFile(QProcess::nullDevice());
+    tool->setStandardErrorFile(QProcess::nullDevice());
+    // A group of its own, so that stopping it stops whatever it started as well.
+    tool->setChildProcessModifier([] { ::setpgid(0, 0); });
+
+    // Answers once; a tool still running is stopped and deleted once it has ended.
+    const auto finish = [tool, query](Viewer v) {
+        if (query->answered)
+            return;
+        query->answered = true;
+        if (tool->state() != QProcess::NotRunning) {
+            if (tool->processId() > 0)
+                ::kill(-pid_t(tool->processId()), SIGKILL);
+            tool->kill();
+        }
+        // The answer may open a message box; the tool's own signals are done by then.
+        QTimer::singleShot(0, [query, v] { query->answer(v); });
+    };
+
+    QObject::connect(tool, &QProcess::readyReadStandardOutput, tool, [tool, query, finish] {
+        const QByteArray chunk = tool->readAllStandardOutput();
+        if (query->answered)
+            return;
+        if (query->output.size() + chunk.size() > maxToolAnswerBytes)
+            finish(Viewer::Unknown);
+        else
+            query->output += chunk;
+    });
+    QObject::connect(tool, &QProcess::finished, tool, [tool, query, finish](int code, QProcess::ExitStatus status) {
+        const QByteArray rest = tool->readAllStandardOutput();
+        tool->deleteLater();
+        if (query->answered)
+            return;
+        if (status != QProcess::NormalExit || code != 0 || query->output.size() + rest.size() > maxToolAnswerBytes) {
+            finish(Viewer::Unknown);
+            return;
+        }
+        query->output += rest;
+        finish(query->output.trimmed().isEmpty() ? Viewer::Absent : Viewer::Present);
+    });
+    QObject::connect(tool, &QProcess::errorOccurred, tool, [tool, finish](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            finish(Viewer::Unknown);
+            tool->deleteLater();
+        }
+    });
+    QTimer::singleShot(timeoutMs, tool, [finish] { finish(Viewer::Unknown); });
+
+    const QString type = QMimeDatabase().mimeTypeForFile(path).name();
+    tool->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type});
+}
+
+// On freedesktop systems an open request "succeeds" as soon as xdg-open starts, even
+// when no application reads the file, so the desktop's tools are asked first.
+void askViewer(const QString &path, std::function<void(Viewer)> answer)
+{
+    askDefaultApplication(path, std::move(answer));
+}
+
+RegularOpen openRegularFile(const QString &path, QFile &file, qint64 &size)
+{
+    // Without O_NONBLOCK the open of a pipe waits for a writer; the type is checked on
+    // the open descriptor, so nothing can be swapped in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return RegularOpen::Unreadable;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return RegularOpen::NotRegular;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return RegularOpen::Unreadable;
+    }
+    size = st.st_size;
+    return RegularOpen::Opened;
+}
+
+std::optional<FileFacts> fileFacts(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    FileFacts f;
+    f.device = quint64(st.st_dev);
+    f.inode = quint64(st.st_ino);
+    f.size = qint64(st.st_size);
+    f.modifiedNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    f.changedNs = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return f;
+}
+
+} // namespace tarvel::platform

@@ -10,8 +10,10 @@
 
 #include <string>
 
-#include <shlwapi.h>
+// windows.h first: the other headers of the system build on it.
 #include <windows.h>
+
+#include <shlwapi.h>
 
 namespace tarvel::platform {
 

@@ -245,7 +245,7 @@ void TestLayers::onlyTheSeamSpeaksToTheSystem_data()
     QTest::addColumn<QString>("file");
     const QStringList files = allFiles(QStringLiteral(TARVEL_SOURCE_DIR "/src"));
     QVERIFY(files.contains(QStringLiteral("main.cpp")));
-    QVERIFY(files.contains(QStringLiteral("shell/widgets/mainwindow.cpp")));
+    QVERIFY(files.contains(QStringLiteral("data/tdbreader.cpp")));
     for (const QString &file : files)
         QTest::newRow(qPrintable(file)) << file;
 }

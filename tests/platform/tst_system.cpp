@@ -95,6 +95,14 @@ void TestSystem::runningProgram()
     p.setProcessEnvironment(env);
     // The test program holds many tests: this one's name first.
     p.start(folder + u'/' + program, {QStringLiteral("tst_system"), QStringLiteral("--probe")});
+#ifdef Q_OS_WIN
+    // CreateProcess (Wine's, and Windows' without the long-path opt-in) refuses a program
+    // whose path is longer than MAX_PATH, with or without the long-path prefix; a
+    // program started otherwise from such a folder (by Explorer, or by wine64 itself)
+    // finds it.
+    if (p.error() == QProcess::FailedToStart && folder.size() >= 260)
+        QSKIP("this system starts no program from a path longer than MAX_PATH");
+#endif
     QVERIFY2(p.waitForFinished(60000), qPrintable(p.errorString()));
     QCOMPARE(p.exitCode(), 0);
     QMap<QString, QString> said;

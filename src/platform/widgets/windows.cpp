@@ -7,8 +7,10 @@
 
 #include <string>
 
-#include <shellapi.h>
+// windows.h first: the other headers of the system build on it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 namespace tarvel::platform {
 

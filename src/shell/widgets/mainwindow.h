@@ -3,12 +3,11 @@
 // two menus. It builds a button or menu item for every command row (commandtable.h),
 // connects it to the row's handler and carries out the answers.
 
-#include "shell/answer.h"
-#include "shell/widgets/commandtable.h"
+#include "base/answer.h"
+#include "base/widgets/commandtable.h"
 
 #include <QMainWindow>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,12 +24,11 @@ public:
 
     QString inputText() const;
     void setInputText(const QString &text);
-    QLineEdit *input() const { return t1; }
+    QLineEdit *input() const { return inputField; }
 
     // Result lines 1..3.
     QString line(int n) const;
     void setLine(int n, const QString &text);
-    void clearLines();
     // Shows a line's new text at once, for texts that announce a long operation.
     void showLineNow(int n, const QString &text);
 
@@ -38,17 +36,13 @@ public:
     // opens are carried out here too.
     void carryOut(const shell::Answer &answer);
 
-    // The object names of the buttons and menu items connected to a command, in the
-    // order they are built: buttons, then menu items (a name given by two rows is listed
-    // twice here).
-    const QStringList &connectedItems() const { return connected; }
-
     QPushButton *button(const QString &objectName) const;
-    QAction *menuAction(const QString &objectName) const;
 
 private:
+    friend QStringList connectedItems(const MainWindow &window);
+
     QStringList connected;
-    QLineEdit *t1 = nullptr;
+    QLineEdit *inputField = nullptr;
     QLabel *lines[3] = {};
 };
 

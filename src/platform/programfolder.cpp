@@ -41,7 +41,9 @@ ProgramFolder folderOfModule(const QString &modulePath)
         path = QStringLiteral("\\\\") + path.mid(8);
     else if (path.startsWith(QLatin1String("\\\\?\\")) || path.startsWith(QLatin1String("\\??\\")))
         path = path.mid(4);
-    path = QDir::fromNativeSeparators(path);
+    // Windows' separators whatever system reads the name (fromNativeSeparators does it
+    // only on Windows).
+    path.replace(u'\\', u'/');
 
     // "C:/…" or "//server/share/…", and a name after the folder.
     static const QRegularExpression absolute(QStringLiteral("^([A-Za-z]:/|//[^/]+/[^/]+/)"));

@@ -22,6 +22,7 @@ struct Received
     QAccessible::Event type;
     QObject *object;
     QVariant value; // of a value change
+    QString name;   // the object's name when the event came
 };
 
 std::vector<Received> &received()
@@ -35,7 +36,8 @@ void receive(QAccessibleEvent *event)
     QVariant value;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
-    received().push_back({event->type(), event->object(), value});
+    QAccessibleInterface *iface = event->accessibleInterface();
+    received().push_back({event->type(), event->object(), value, iface ? iface->text(QAccessible::Name) : QString()});
 }
 
 // What the accessibility layer received from the notice: the texts a screen reader of
@@ -55,7 +57,7 @@ QStringList spokenFrom(QObject *notice)
         if (r.type == QAccessible::ObjectShow) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(notice);
             if (iface && iface->role() == QAccessible::Notification)
-                spoken << iface->text(QAccessible::Name);
+                spoken << r.name;
         }
 #endif
     }
@@ -81,6 +83,9 @@ void TestDesktop::noticeReachesTheAccessibilityLayer()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAccessible::setActive(true);
+    if (!QAccessible::isActive())
+        QSKIP("This platform plugin has no accessibility bridge to report to (offscreen); the AT-SPI test "
+              "hears the notice on Linux");
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(receive);
     received().clear();
     notice->tell(QStringLiteral("460-469 - РОССИЯ"));

@@ -89,10 +89,11 @@ if(TEST shell_widgets_tst_everywindow)
 endif()
 
 # The package test packs this build with cpack: the program and its compressed documents
-# must be built before it runs. The directory checks run the data generator.
+# must be built before it runs. The directory checks run the data generator and the
+# post-office extract.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS TARVEL_CPACK="${CMAKE_CPACK_COMMAND}" TARVEL_APP_ID="${TARVEL_APP_ID}")
-add_dependencies(tarvel-tests-core tarvel package_docs tarvel-gendata)
+add_dependencies(tarvel-tests-core tarvel package_docs tarvel-gendata tarvel-postextract)
 # A sanitized program keeps the source paths in its type descriptors; it is never shipped.
 if(TARVEL_SANITIZE)
   set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY

@@ -1,13 +1,8 @@
 #include "data/regularfile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/system.h"
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <QFile>
 
 namespace tarvel::data {
 
@@ -15,30 +10,12 @@ FileRead readRegularFile(const QString &path, qint64 limit, QByteArray &out)
 {
     out.clear();
     QFile file;
-#ifdef Q_OS_UNIX
-    // Without O_NONBLOCK the open of a pipe waits for a writer; the type is checked on
-    // the open descriptor, so nothing can be swapped in between.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return FileRead::Unreadable;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return FileRead::NotRegular;
+    qint64 expected = 0;
+    switch (platform::openRegularFile(path, file, expected)) {
+    case platform::RegularOpen::Opened: break;
+    case platform::RegularOpen::NotRegular: return FileRead::NotRegular;
+    case platform::RegularOpen::Unreadable: return FileRead::Unreadable;
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return FileRead::Unreadable;
-    }
-    const qint64 expected = st.st_size;
-#else
-    if (!QFileInfo(path).isFile())
-        return FileRead::NotRegular;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileRead::Unreadable;
-    const qint64 expected = file.size();
-#endif
     // One byte beyond the limit tells a file at the limit from a larger one.
     out.resize(qMin(expected, limit) + 1);
     qint64 got = 0;
@@ -59,6 +36,13 @@ FileRead readRegularFile(const QString &path, qint64 limit, QByteArray &out)
     }
     out.truncate(qMin(got, limit));
     return got > limit ? FileRead::TooLarge : FileRead::Whole;
+}
+
+QString readProblem(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    return platform::readProblem(path);
 }
 
 } // namespace tarvel::data

@@ -89,7 +89,10 @@ void Form::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         // Never QDialog's default button: no window closes just because Enter was pressed.
+        // A held key presses once.
         event->accept();
+        if (event->isAutoRepeat())
+            return;
         QAbstractButton *target = qobject_cast<QPushButton *>(focusWidget());
         if (!target)
             target = enterButton;

@@ -1,5 +1,6 @@
 #include "base/widgets/programstyle.h"
 
+#include "base/widgets/heldkeys.h"
 #include "base/widgets/legibility.h"
 
 #include <QAbstractButton>
@@ -136,6 +137,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
 
 void useProgramStyle()
 {
+    countHeldKeysOnce();
     if (qobject_cast<ProgramStyle *>(QApplication::style()))
         return;
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));

@@ -25,7 +25,8 @@ public:
                             const QWidget *widget = nullptr) const override;
 };
 
-// Makes ProgramStyle the application's style, once; every window calls it.
+// Makes ProgramStyle the application's style and a held key one press (heldkeys.h),
+// once; every window calls it.
 void useProgramStyle();
 
 } // namespace tarvel::shell

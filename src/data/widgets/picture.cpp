@@ -12,12 +12,19 @@
 
 namespace tarvel::data {
 
+PictureStatus absentPictureStatus(const QString &path)
+{
+    return readProblem(path).isEmpty() ? PictureStatus::Missing : PictureStatus::Unreadable;
+}
+
 LoadedPicture readPicture(const QString &path)
 {
     if (!QFileInfo::exists(path))
-        return {PictureStatus::Missing, {}};
+        return {absentPictureStatus(path), {}};
     QByteArray bytes;
     const FileRead read = readRegularFile(path, maxPictureFileBytes, bytes);
+    if (read == FileRead::Unreadable)
+        return {PictureStatus::Unreadable, {}};
     const QImage image = read == FileRead::Whole ? decodePicture(bytes) : QImage();
     if (image.isNull())
         return {PictureStatus::NotAPicture, {}};
@@ -41,7 +48,7 @@ QImage decodePicture(QByteArrayView bytes)
     // The structure first: a decoder shows what it got of a file cut short (a cut file is
     // still a broken one), and spends on a file whatever its scans ask for.
     const PictureStructure structure = pictureStructure(bytes);
-    if (!withinDecodingBounds(structure))
+    if (structure.kind == PictureStructure::Kind::Png || !withinDecodingBounds(structure))
         return {};
     return decodeBytes(bytes, structure.kind == PictureStructure::Kind::Jpeg ? "jpeg" : "gif");
 }
@@ -72,6 +79,12 @@ QString pictureProblemText(PictureStatus status, const QString &relativeName)
     case PictureStatus::Missing:
         return QStringLiteral("Не найден файл рисунка %1. Переустановите программу.").arg(name);
     case PictureStatus::NotAPicture: return QStringLiteral("Файл %1 не является рисунком или поврежден.").arg(name);
+    case PictureStatus::Unreadable: {
+        const QString why = readProblem(data::dataPath(relativeName));
+        if (why.isEmpty())
+            return QStringLiteral("Не удается прочитать файл рисунка %1.").arg(name);
+        return QStringLiteral("Не удается прочитать файл рисунка %1: %2.").arg(name, why);
+    }
     case PictureStatus::Shown:
     case PictureStatus::Blanked: break;
     }

@@ -13,7 +13,8 @@ class QWidget;
 
 namespace tarvel::data {
 
-enum class PictureStatus { Shown, Blanked, Missing, NotAPicture };
+// Unreadable: there, or perhaps there, but it may not be read (regularfile.h says why).
+enum class PictureStatus { Shown, Blanked, Missing, NotAPicture, Unreadable };
 
 // Bounds on a picture, whatever its file claims: the program's pictures are flags,
 // plates and symbols of some tens of kilobytes and a few hundred pixels a side.
@@ -47,6 +48,10 @@ struct LoadedPicture
 
 // Reads and decodes the picture file at path.
 LoadedPicture readPicture(const QString &path);
+
+// The status of a picture file that is not there as far as can be seen: Missing, or
+// Unreadable where a folder on its way may not be entered (so that nobody can tell).
+PictureStatus absentPictureStatus(const QString &path);
 
 // Shows what readPicture gave in the box (blank for a problem) and returns its status.
 PictureStatus showPicture(QLabel *box, const QString &relativeName, const LoadedPicture &picture, bool autoSize);

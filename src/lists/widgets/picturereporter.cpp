@@ -33,6 +33,8 @@ data::PictureStatus PictureReporter::load(QLabel *box, const QString &relativeNa
     const QString path = lookup.dataPath(relativeName);
     const data::FileStamp stamp = data::fileStamp(path);
     data::LoadedPicture picture{data::PictureStatus::Missing, {}};
+    if (!stamp.exists)
+        picture.status = data::absentPictureStatus(path);
     if (stamp.exists) {
         const auto it = std::find_if(pictures.begin(), pictures.end(),
                                      [&](const Remembered &r) { return r.path == path && r.stamp == stamp; });
@@ -49,8 +51,9 @@ data::PictureStatus PictureReporter::load(QLabel *box, const QString &relativeNa
         }
     }
     const data::PictureStatus status = data::showPicture(box, relativeName, picture, autoSize);
-    if ((status == data::PictureStatus::Missing || status == data::PictureStatus::NotAPicture) && !showing
-        && !reported.contains(relativeName)) {
+    if ((status == data::PictureStatus::Missing || status == data::PictureStatus::NotAPicture
+         || status == data::PictureStatus::Unreadable)
+        && !showing && !reported.contains(relativeName)) {
         reported.insert(relativeName);
         showing = true;
         shell::showMessage(data::pictureProblemText(status, relativeName), box->window());

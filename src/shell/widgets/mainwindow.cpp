@@ -18,7 +18,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -50,7 +49,7 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
     inputField->setObjectName(QStringLiteral("T1"));
     inputField->setGeometry(twipsRect(this, 240, 360, 6855, 375));
     inputField->setFont(programFont(FontFace::TimesNewRoman, 12, false));
-    inputField->setMaxLength(std::numeric_limits<int>::max()); // no limit on what may be typed
+    inputField->setMaxLength(maxInputLength);
     setColors(inputField, colors::inputBlue, colors::white);
     // The name the buttons' tooltips use for it.
     inputField->setAccessibleName(QStringLiteral("Поле для ввода"));

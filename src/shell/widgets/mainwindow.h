@@ -14,6 +14,12 @@ class QPushButton;
 
 namespace tarvel::shell {
 
+// The most characters the input field takes. Every code a lookup knows is a few dozen
+// characters at most, and no list entry is longer than this (a data file's item is cut
+// at the same length): whatever a longer text would find, its first characters find
+// too. A text of megabytes pasted into the field would hold every repaint of it.
+inline constexpr int maxInputLength = 500;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT

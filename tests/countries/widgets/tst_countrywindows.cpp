@@ -148,7 +148,9 @@ private slots:
         QTest::newRow("file named otherwise") << "Южная Африка - ZA ZAF" << flag(u"ЮАР.jpg");
         QTest::newRow("file spelt otherwise") << "Таиланд - TH THA" << flag(u"Тайланд.jpg");
         QTest::newRow("dependency") << "Гренландия (DK) - GL GRL" << flag(u"Гренландия.JPG");
-        QTest::newRow("drawn ourselves") << "Югославия - YU YUG" << flag(u"Югославия.JPG");
+        QTest::newRow("drawn ourselves") << "Югославия (до 2003) - YU YUG" << flag(u"Югославия.JPG");
+        QTest::newRow("added since") << "Сербия - RS SRB" << flag(u"Сербия.jpg");
+        QTest::newRow("withdrawn code's successor") << "RO ROU - Румыния " << flag(u"Румыния.JPG");
         QTest::newRow("trailing blank missing") << "RU RUS - Россия"
                                                 << "";
         QTest::newRow("small letters") << "россия - ru rus"

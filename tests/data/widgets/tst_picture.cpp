@@ -4,6 +4,7 @@
 #include "data/regularfile.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
+#include "filerights.h"
 #include "files.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/picturereporter.h"
@@ -230,6 +231,61 @@ private slots:
             QVERIFY(!text.contains(QStringLiteral("Переустановите")));
     }
 
+    // A picture that may not be read is neither missing nor broken: the message says so,
+    // and why.
+    void unreadablePictures_data()
+    {
+        QTest::addColumn<QString>("locked"); // what loses its permissions, in the data folder
+        QTest::addColumn<int>("permissions");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("why"); // empty: no message
+
+        const int unreadable = int(PictureStatus::Unreadable);
+        QTest::newRow("picture without read permission")
+            << "FLAGI/Россия.JPG" << 0200 << unreadable << "нет прав на чтение файла";
+        QTest::newRow("folder that may not be entered")
+            << "FLAGI" << 0600 << unreadable << QStringLiteral("нет доступа к папке %1/FLAGI");
+        QTest::newRow("data folder that may not be entered")
+            << "" << 0600 << unreadable << QStringLiteral("нет доступа к папке %1");
+        // The picture's own name is enough: its folder need not be listed.
+        QTest::newRow("folder that may be entered but not listed")
+            << "FLAGI" << 0300 << int(PictureStatus::Shown) << QString();
+    }
+
+    void unreadablePictures()
+    {
+        QFETCH(QString, locked);
+        QFETCH(int, permissions);
+        QFETCH(int, status);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString folderPath = dir.filePath("data");
+        QVERIFY(writeBytes(folderPath + "/FLAGI/Россия.JPG", jpegOf(QSize(8, 6), Qt::red)));
+        const QString lockedPath = locked.isEmpty() ? folderPath : folderPath + u'/' + locked;
+        QVERIFY(::chmod(QFile::encodeName(lockedPath).constData(), mode_t(permissions)) == 0);
+        testing::DataFolderOverride folder(folderPath);
+        testing::MessageCatcher messages;
+        const QString name = QStringLiteral("\\FLAGI\\Россия.JPG");
+        {
+            testing::WithoutFileRights asAUser;
+            QLabel box;
+            QCOMPARE(int(loadPicture(&box, name, true)), status);
+            PictureReporter reporter;
+            QCOMPARE(int(reporter.load(&box, name, true)), status);
+            QCOMPARE(box.pixmap().isNull(), status != int(PictureStatus::Shown));
+        }
+        ::chmod(QFile::encodeName(lockedPath).constData(), 0700);
+        if (why.isEmpty()) {
+            QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.join(u'\n')));
+            return;
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        const QString text = messages.messages.first();
+        QVERIFY2(text.startsWith(QStringLiteral("Не удается прочитать файл рисунка ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Россия.JPG")), qPrintable(text));
+        QVERIFY2(text.endsWith(why.arg(QDir::toNativeSeparators(folderPath)) + u'.'), qPrintable(text));
+    }
+
     // Every picture the program ships has its companions, made for exactly their scale
     // of it and showing the same drawing.
     void shippedCompanionsMatchTheirPictures_data()
@@ -297,6 +353,15 @@ private slots:
         QTest::newRow("JPEG of 80 scans over 2880 x 2880") << testing::manyScanJpeg(2880, 2880, 78) << false;
         QTest::newRow("JPEG of 2,000 scans over 64 x 64") << testing::manyScanJpeg(64, 64, 1999) << false;
         QTest::newRow("GIF of 100,000 frames") << testing::manyFrameGif(100000) << false;
+        const QByteArray small = testing::manyScanJpeg(64, 48, 0);
+        QTest::newRow("JPEG of 100,000 empty comments") << testing::withSideSegments(small, 100000) << false;
+        QTest::newRow("JPEG of 1,000,000 empty comments") << testing::withSideSegments(small, 1000000) << false;
+        QTest::newRow("arithmetic-coded JPEG") << testing::asArithmeticJpeg(small) << false;
+        QTest::newRow("GIF of 16 x 16 whose codes stand for 3 billion pixels")
+            << testing::lzwFloodGif(16, 16, 1 << 20) << false;
+        QTest::newRow("GIF of 16 x 16 whose codes stand for its pixels")
+            << testing::gifWithCodes(16, 16, testing::gifPixelCodes(256)) << true;
+        QTest::newRow("JPEG with a few comments") << testing::withSideSegments(small, 20) << true;
         QTest::newRow("JPEG of 40 scans over 2880 x 2880") << testing::manyScanJpeg(2880, 2880, 38) << true;
         QTest::newRow("GIF of 256 frames") << testing::manyFrameGif(256) << true;
     }

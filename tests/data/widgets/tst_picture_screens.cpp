@@ -7,12 +7,15 @@
 #include "files.h"
 #include "lists/widgets/picturereporter.h"
 #include "screens.h"
+#include "slowpictures.h"
 #include "testmain.h"
 #include "testutil.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -46,18 +49,6 @@ QByteArray encoded(const QSize &size, Qt::GlobalColor colour, const char *format
 QByteArray companionBytes(int scale)
 {
     return encoded(kSize * scale, scale == 2 ? Qt::green : Qt::blue, "png");
-}
-
-// The CRC-32 a PNG chunk ends with, over its type and data.
-quint32 chunkCrc(QByteArrayView bytes)
-{
-    quint32 crc = 0xFFFFFFFF;
-    for (char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-    }
-    return ~crc;
 }
 
 QString colourShown(const QLabel *box)
@@ -102,6 +93,10 @@ private slots:
     void unusableCompanionFallsBackSilently();
     void brokenPictureIsReportedWhateverItsCompanions_data();
     void brokenPictureIsReportedWhateverItsCompanions();
+    void unusableCompanionGivesWayToTheNext_data();
+    void unusableCompanionGivesWayToTheNext();
+    void costlyCompanions_data();
+    void costlyCompanions();
 };
 
 void TestPictureScreens::pictureForTheScreen_data()
@@ -198,7 +193,7 @@ void TestPictureScreens::unusableCompanionFallsBackSilently_data()
     // A header that claims 60000 x 60000 pixels, sound to the last check sum.
     QByteArray huge = good;
     huge.replace(16, 8, QByteArray::fromHex("0000ea600000ea60"));
-    const quint32 crc = chunkCrc(QByteArrayView(huge).sliced(12, 17));
+    const quint32 crc = tarvel::testing::slowpictures_detail::crc32(QByteArrayView(huge).sliced(12, 17));
     for (int i = 0; i < 4; ++i)
         huge[29 + i] = char(crc >> (24 - 8 * i));
     QTest::newRow("without its end") << "file" << good.left(good.size() - 12);
@@ -264,6 +259,107 @@ void TestPictureScreens::brokenPictureIsReportedWhateverItsCompanions()
     QCOMPARE(colourShown(w.box), QStringLiteral("none"));
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(messages.messages.first(), pictureProblemText(PictureStatus(status), kPicture));
+}
+
+void TestPictureScreens::unusableCompanionGivesWayToTheNext_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<int>>("broken"); // companions that are there but cannot be used
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<qreal>("pixmapRatio");
+
+    QTest::newRow("3, @3x broken: @2x") << 3.0 << QList<int>{3} << "green" << 2.0;
+    QTest::newRow("3, @3x broken: @2x") << 3.0 << QList<int>{3} << "green" << 2.0;
+    QTest::newRow("1.5, @2x broken: @3x") << 1.5 << QList<int>{2} << "blue" << 3.0;
+    QTest::newRow("3, both broken: the picture") << 3.0 << QList<int>{2, 3} << "red" << 1.0;
+    QTest::newRow("2, @3x broken: @2x as ever") << 2.0 << QList<int>{3} << "green" << 2.0;
+}
+
+void TestPictureScreens::unusableCompanionGivesWayToTheNext()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QList<int>, broken);
+    QFETCH(QString, colour);
+    QFETCH(qreal, pixmapRatio);
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg")));
+    for (int scale : {2, 3}) {
+        const QByteArray good = companionBytes(scale);
+        // Alternately cut short and of the wrong size.
+        const QByteArray bad =
+            scale == 2 ? good.left(good.size() / 2) : encoded(kSize * scale + QSize(1, 1), Qt::blue, "png");
+        QVERIFY(
+            writeBytes(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), broken.contains(scale) ? bad : good));
+    }
+    DataFolderOverride folder(dir.path());
+    MessageCatcher messages;
+
+    PictureWindow w;
+    QVERIFY(moveToScreenOfScale(&w.window, ratio));
+    QCOMPARE(loadPicture(w.box, kPicture, true), PictureStatus::Shown);
+    QCOMPARE(colourShown(w.box), colour);
+    QCOMPARE(w.box->pixmap().devicePixelRatio(), pixmapRatio);
+    QCOMPARE(w.box->size(), kSize);
+    QVERIFY(messages.messages.isEmpty());
+}
+
+// Companions that would cost seconds to decode: compressed text the decoder would inflate
+// before the picture, a picture far larger than the box. Each is shown or refused well
+// within a second, and one shown again is not decoded again while its file stays as it is.
+void TestPictureScreens::costlyCompanions_data()
+{
+    QTest::addColumn<QByteArray>("companion");
+    QTest::addColumn<QString>("colour");
+
+    const QByteArray good = companionBytes(2);
+    QTest::newRow("100 compressed texts of 8 MB each")
+        << tarvel::testing::withCompressedText(good, 100, 8 << 20) << "green";
+    // About as large as a picture file may be: shown when under the limit, refused over it.
+    const QByteArray thousand = tarvel::testing::withCompressedText(good, 1000, 8 << 20);
+    QTest::newRow("1000 compressed texts of 8 MB each")
+        << thousand << (thousand.size() > tarvel::data::maxPictureFileBytes ? "red" : "green");
+    // Another size than the picture's twice: told by the header, before any pixel.
+    QTest::newRow("2800 x 2800, with 100 compressed texts")
+        << tarvel::testing::withCompressedText(encoded(QSize(2800, 2800), Qt::green, "png"), 100, 8 << 20) << "red";
+}
+
+void TestPictureScreens::costlyCompanions()
+{
+    QFETCH(QByteArray, companion);
+    QFETCH(QString, colour);
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg")));
+    QVERIFY(writeBytes(dir.filePath("pic@2x.png"), companion));
+    // As installed files are: unchanged for a while, so that what was decoded may be kept.
+    for (const char *name : {"pic.jpg", "pic@2x.png"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    DataFolderOverride folder(dir.path());
+    MessageCatcher messages;
+
+    PictureWindow w;
+    QVERIFY(moveToScreenOfScale(&w.window, 2));
+    const int decodedBefore = companionsDecoded();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(loadPicture(w.box, kPicture, true), PictureStatus::Shown);
+    const qint64 first = clock.restart();
+    QVERIFY2(first < 1000, qPrintable(QString::number(first)));
+    QCOMPARE(colourShown(w.box), colour);
+    QCOMPARE(w.box->size(), kSize);
+    const int decoded = companionsDecoded() - decodedBefore;
+    // Only a companion of the right size is decoded at all.
+    QCOMPARE(decoded, colour == u"green" ? 1 : 0);
+    // Shown again, in this window and in a new one: not decoded again.
+    for (int again = 0; again < 5; ++again) {
+        PictureReporter reporter;
+        QCOMPARE(reporter.load(w.box, kPicture, true), PictureStatus::Shown);
+        QCOMPARE(colourShown(w.box), colour);
+    }
+    QCOMPARE(companionsDecoded() - decodedBefore, decoded);
+    QVERIFY(messages.messages.isEmpty());
 }
 
 // The screens are made before the application, which reads them once at start.

@@ -227,6 +227,41 @@ private slots:
         QTRY_VERIFY(!QToolTip::isVisible()); // a tip fades out
     }
 
+    // The edit line shows its text whole as a tip exactly when the text does not fit,
+    // however long it is and whatever it is made of.
+    void editLineTip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+
+        QTest::newRow("short") << QStringLiteral("Тула") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("just too wide") << QString(60, u'Ш') << true;
+        QTest::newRow("a million characters") << QString(1000000, u'a') << true;
+        QTest::newRow("thin letters that fit") << QString(20, u'i') << false;
+        // A letter under thousands of marks of no width of their own.
+        QTest::newRow("marks of no width") << QStringLiteral("Т") + QString(5000, QChar(0x0301)) << false;
+        QTest::newRow("marks of no width, then a wide text")
+            << QStringLiteral("Т") + QString(5000, QChar(0x0301)) + QString(60, u'Ш') << true;
+    }
+
+    void editLineTip()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        ListControl c;
+        c.resize(200, 300);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.editLine()->setText(QStringLiteral("Москва"));
+        c.editLine()->setText(text);
+        // A line edit holds at most its maximum length of a pasted text.
+        QCOMPARE(c.editLine()->toolTip(), cut ? text.left(c.editLine()->maxLength()) : QString());
+        // Shorter again: the tip goes.
+        c.editLine()->setText(QStringLiteral("Тула"));
+        QCOMPARE(c.editLine()->toolTip(), QString());
+    }
+
     void choosingAnEntryFillsTheEditLine()
     {
         ListControl c;

@@ -277,7 +277,7 @@ private slots:
         QTest::newRow("trailing blank kept")
             << "Command3" << QStringList{"click 0"} << "001-Соединенное Королевство Великобритания и Северная Ирландия "
             << false;
-        QTest::newRow("by meaning") << "Command1" << QStringList{"sort", "click 0"} << "Алтайский край-22" << false;
+        QTest::newRow("by meaning") << "Command1" << QStringList{"sort", "click 0"} << "Алтайский край-122" << false;
         QTest::newRow("typing alone") << "Command1" << QStringList{"type 5"} << "" << true;
     }
 
@@ -416,7 +416,7 @@ private slots:
         QVERIFY2(caught->messages[0].contains(message) && caught->messages[0].contains(u"nrf.gif"),
                  qPrintable(caught->messages[0]));
         caught->messages.clear();
-        QCOMPARE(seen.entries.size(), 95);
+        QCOMPARE(seen.entries.size(), 169);
         QCOMPARE(seen.detail, QStringLiteral("01-Республика Адыгея"));
         QVERIFY(seen.pixmapSize.isEmpty());
         QCOMPARE(sortedSeen.sortCaption, QStringLiteral("Сортировать по коду"));

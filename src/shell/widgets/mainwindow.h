@@ -8,9 +8,12 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 
 namespace tarvel::shell {
@@ -46,8 +49,18 @@ public:
     QPushButton *button(const QString &objectName) const;
     QAction *menuAction(const QString &objectName) const;
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The row that answers for dropped and pasted data, if any.
+    const shell::CommandRow *dataTaker(const QMimeData *data) const;
+
     QStringList connected;
+    std::vector<shell::CommandRow> takers;
     QLineEdit *t1 = nullptr;
     QLabel *lines[3] = {};
 };

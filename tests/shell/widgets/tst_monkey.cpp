@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -108,6 +109,11 @@ private:
             return;
         }
         QTimer::singleShot(0, [this] { step(); });
+        // The toolkit's file dialog browses the user's folders, not the program: shut it.
+        if (qobject_cast<QFileDialog *>(top)) {
+            closeTop(top);
+            return;
+        }
         if (commandIndex < commands().size()) {
             commandStep(top);
             return;

@@ -26,8 +26,12 @@ struct Size
 };
 
 const Size kSizes[] = {
-    {"1 MP", 1152, 864, true},          {"3 MP", 2000, 1500, true},   {"6 MP", 3000, 2000, true},
-    {"12 MP", 4000, 3000, true},        {"24 MP", 6000, 4000, true},  {"12 MP, no code", 4000, 3000, false},
+    {"1 MP", 1152, 864, true},
+    {"3 MP", 2000, 1500, true},
+    {"6 MP", 3000, 2000, true},
+    {"12 MP", 4000, 3000, true},
+    {"24 MP", 6000, 4000, true},
+    {"12 MP, no code", 4000, 3000, false},
     {"12 MP, code small", 4000, 3000, true},
 };
 
@@ -43,7 +47,8 @@ QString photoFile(const QTemporaryDir &dir, int which)
         const QImage label(QStringLiteral(TARVEL_SOURCE_DIR "/tests/lookups/widgets/pictures/ean13-slant.jpg"));
         // As a person photographs a code: most of the picture; "small": a sixth of it.
         const bool small = std::string(s.name).find("small") != std::string::npos;
-        const QSize size = label.size().scaled(s.width / (small ? 6 : 1), s.height / (small ? 6 : 1), Qt::KeepAspectRatio);
+        const QSize size =
+            label.size().scaled(s.width / (small ? 6 : 1), s.height / (small ? 6 : 1), Qt::KeepAspectRatio);
         QPainter(&photo).drawImage(QRect(QPoint((s.width - size.width()) / 2, (s.height - size.height()) / 2), size),
                                    label);
     }

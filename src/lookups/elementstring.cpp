@@ -76,8 +76,8 @@ int maximumLength(QStringView ai)
 // of the text has exactly such a shape, the serial before it ends there.
 bool isMarkingTail(QStringView rest)
 {
-    static const QRegularExpression tail(QStringLiteral(
-        R"(^(?:91[!-~]{4}92(?:[!-~]{44}|[!-~]{88})|93[!-~]{4})(?:3[1-6]\d{8}|1[1-7]\d{6})*$)"));
+    static const QRegularExpression tail(
+        QStringLiteral(R"(^(?:91[!-~]{4}92(?:[!-~]{44}|[!-~]{88})|93[!-~]{4})(?:3[1-6]\d{8}|1[1-7]\d{6})*$)"));
     return tail.match(rest.toString()).hasMatch();
 }
 
@@ -215,7 +215,8 @@ QStringList elementStringDetails(const ElementString &e)
         const QString year = QStringLiteral("20") + e.expiry.left(2);
         const QString month = e.expiry.mid(2, 2);
         const QString day = e.expiry.mid(4, 2);
-        details << QStringLiteral("годен до: %1").arg(day == u"00" ? month + u'.' + year : day + u'.' + month + u'.' + year);
+        details << QStringLiteral("годен до: %1")
+                       .arg(day == u"00" ? month + u'.' + year : day + u'.' + month + u'.' + year);
     }
     if (!e.batch.isEmpty())
         details << QStringLiteral("партия: %1").arg(e.batch);

@@ -19,7 +19,7 @@ enum class Symbology {
     Ean8,
     UpcA,
     UpcE,
-    Gs1,   // a GS1 DataMatrix, GS1-128, GS1 QR code or DataBar: an element string
+    Gs1,   // a GS1 DataMatrix, GS1-128 or GS1 QR code: an element string
     Other, // any other symbol (a plain QR code …); it may still carry an element string
 };
 
@@ -42,8 +42,10 @@ struct GreyPicture
 // Whether this build reads codes from pictures.
 bool picturesReadable();
 
-// Every symbol found: EAN-13, EAN-8, UPC-A, UPC-E, Code 128, DataMatrix, QR code, DataBar,
-// at any quarter turn. Nothing in a build that does not read pictures.
+// Every symbol found in one pass over the picture as it stands: EAN-13, EAN-8, UPC-A,
+// UPC-E, Code 128, DataMatrix, QR code. A linear code is found lying within a
+// few tens of degrees of upright or upside down; matrix codes at any angle. Nothing in a
+// build that does not read pictures.
 QList<Symbol> readSymbols(const GreyPicture &picture);
 
 // A UPC-E code (8 digits: number system, six digits, check digit) as the UPC-A it

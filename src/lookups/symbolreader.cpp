@@ -29,9 +29,11 @@ Symbology symbologyOf(const ZXing::Result &r)
 
 int extentOf(const ZXing::Position &p)
 {
-    const auto length = [](ZXing::PointI a, ZXing::PointI b) { return std::hypot(double(a.x - b.x), double(a.y - b.y)); };
+    const auto length = [](ZXing::PointI a, ZXing::PointI b) {
+        return std::hypot(double(a.x - b.x), double(a.y - b.y));
+    };
     const double longest = std::max({length(p.topLeft(), p.topRight()), length(p.bottomLeft(), p.bottomRight()),
-                                      length(p.topLeft(), p.bottomLeft()), length(p.topRight(), p.bottomRight())});
+                                     length(p.topLeft(), p.bottomLeft()), length(p.topRight(), p.bottomRight())});
     return int(std::lround(longest));
 }
 
@@ -50,11 +52,14 @@ QList<Symbol> readSymbols(const GreyPicture &picture)
     const ZXing::DecodeHints hints =
         ZXing::DecodeHints()
             .setFormats(BarcodeFormat::EAN13 | BarcodeFormat::EAN8 | BarcodeFormat::UPCA | BarcodeFormat::UPCE
-                        | BarcodeFormat::Code128 | BarcodeFormat::DataMatrix | BarcodeFormat::QRCode
-                        | BarcodeFormat::DataBar | BarcodeFormat::DataBarExpanded)
+                        | BarcodeFormat::Code128 | BarcodeFormat::DataMatrix | BarcodeFormat::QRCode)
             .setTryHarder(true)
-            .setTryRotate(true)
-            .setTryDownscale(true)
+            // Debian's ZXing 1.4 is built with its assertions on, and merging what the
+            // turned or downscaled passes find with what the first pass showed trips one
+            // (Result::operator==, "lineCount() == 1") and ends the program: one pass
+            // here, and the caller turns and halves the picture itself.
+            .setTryRotate(false)
+            .setTryDownscale(false)
             .setMaxNumberOfSymbols(32);
     const ZXing::ImageView view(picture.pixels, picture.width, picture.height, ZXing::ImageFormat::Lum, picture.stride);
     QList<Symbol> symbols;

@@ -52,12 +52,13 @@ void TestElementString::recognised_data()
         << product + "; серийный номер: SN99"
         << "Годен до: 31.12.2026; партия: AB1234";
     QTest::newRow("fixed-length weight needs no separator")
-        << QStringLiteral("0104601234567893310300050021SN7") << russian << product + "; серийный номер: SN7" << QString();
+        << QStringLiteral("0104601234567893310300050021SN7") << russian << product + "; серийный номер: SN7"
+        << QString();
     QTest::newRow("brackets, day 00 is the month's end")
         << QStringLiteral("(01)04601234567893(21)SN1(17)270600") << russian << product + "; серийный номер: SN1"
         << "Годен до: 06.2027";
-    QTest::newRow("brackets with blanks") << QStringLiteral("(01) 04601234567893 (10) L 5") << russian << product
-                                          << "Партия: L 5";
+    QTest::newRow("brackets with blanks")
+        << QStringLiteral("(01) 04601234567893 (10) L 5") << russian << product << "Партия: L 5";
     QTest::newRow("symbology identifier first")
         << QStringLiteral("]d2010460123456789321SN2") << russian << product + "; серийный номер: SN2" << QString();
     QTest::newRow("leading separator") << kGs + QStringLiteral("010460123456789321SN3") << russian
@@ -106,27 +107,27 @@ void TestElementString::otherInputAsBefore_data()
     QTest::addColumn<QStringList>("checkMessages"); // before and after, in order
 
     const QString usa = QStringLiteral("00-13 - США и Канада");
-    QTest::newRow("GTIN check digit wrong") << QStringLiteral("0104601234567894215abc") << usa << QString()
-                                            << QStringList{kBadLength};
+    QTest::newRow("GTIN check digit wrong")
+        << QStringLiteral("0104601234567894215abc") << usa << QString() << QStringList{kBadLength};
     QTest::newRow("GTIN check digit wrong, with a tail")
         << "0104601234567894" + QStringLiteral("21aB3!c%Q&x*2-z") + kGs + kCryptoTail << usa << QString()
         << QStringList{kBadLength};
-    QTest::newRow("brackets, check digit wrong") << QStringLiteral("(01)04601234567894(21)abc")
-                                                 << QStringLiteral("НЕ НАЙДЕН!") << QString()
-                                                 << QStringList{kNotDigital, kBadLength};
+    QTest::newRow("brackets, check digit wrong")
+        << QStringLiteral("(01)04601234567894(21)abc") << QStringLiteral("НЕ НАЙДЕН!") << QString()
+        << QStringList{kNotDigital, kBadLength};
     QTest::newRow("brackets, another identifier first")
         << QStringLiteral("(21)abc(01)04601234567893") << QStringLiteral("НЕ НАЙДЕН!") << QString()
         << QStringList{kNotDigital, kBadLength};
     QTest::newRow("EAN-13") << QStringLiteral("4601234567893") << QStringLiteral("460-469 - РОССИЯ")
                             << QStringLiteral("КОД ВЕРЕН") << QStringList{};
-    QTest::newRow("13 characters starting with 01") << QStringLiteral("0104601234567") << usa
-                                                    << QStringLiteral("КОД НЕВЕРЕН") << QStringList{};
-    QTest::newRow("15 characters, GTIN cut short") << QStringLiteral("010460123456789") << usa << QString()
-                                                   << QStringList{kBadLength};
-    QTest::newRow("letter inside the GTIN") << QStringLiteral("0104601234X67893") << usa << QString()
-                                            << QStringList{kBadLength};
-    QTest::newRow("another identifier first") << QStringLiteral("2112345601046012345678") << usa << QString()
-                                              << QStringList{kBadLength};
+    QTest::newRow("13 characters starting with 01")
+        << QStringLiteral("0104601234567") << usa << QStringLiteral("КОД НЕВЕРЕН") << QStringList{};
+    QTest::newRow("15 characters, GTIN cut short")
+        << QStringLiteral("010460123456789") << usa << QString() << QStringList{kBadLength};
+    QTest::newRow("letter inside the GTIN")
+        << QStringLiteral("0104601234X67893") << usa << QString() << QStringList{kBadLength};
+    QTest::newRow("another identifier first") << QStringLiteral("2112345601046012345678")
+                                              << QStringLiteral("НЕ НАЙДЕН!") << QString() << QStringList{kBadLength};
 }
 
 void TestElementString::otherInputAsBefore()

@@ -44,8 +44,7 @@ QImage decodePhoto(QByteArrayView bytes)
     while ((qint64(size.width()) >> halvings) * (qint64(size.height()) >> halvings) > photoWorkingPixels)
         ++halvings;
     if (halvings > 0)
-        reader.setScaledSize(
-            QSize(std::max(1, size.width() >> halvings), std::max(1, size.height() >> halvings)));
+        reader.setScaledSize(QSize(std::max(1, size.width() >> halvings), std::max(1, size.height() >> halvings)));
     const int previousLimit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(maxPhotoMegabytes);
     QImage image = reader.read();

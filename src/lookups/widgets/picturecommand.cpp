@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTransform>
 #include <QUrl>
@@ -29,6 +30,18 @@ QString pictureFileIn(const QMimeData &data)
             return path;
     }
     return {};
+}
+
+// The grey picture turned about its centre, the corners it gains white.
+QImage turned(const QImage &grey, qreal degrees)
+{
+    const QImage t = grey.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
+    if (t.format() == QImage::Format_Grayscale8)
+        return t;
+    QImage onWhite(t.size(), QImage::Format_RGB32);
+    onWhite.fill(Qt::white);
+    QPainter(&onWhite).drawImage(0, 0, t);
+    return onWhite.convertToFormat(QImage::Format_Grayscale8);
 }
 
 QList<Symbol> readGrey(const QImage &grey)
@@ -79,9 +92,24 @@ QList<Symbol> readPictureSymbols(const QImage &picture)
     if (halvings > 0)
         grey = grey.scaled(grey.width() >> halvings, grey.height() >> halvings, Qt::IgnoreAspectRatio,
                            Qt::SmoothTransformation);
-    QList<Symbol> symbols = readGrey(grey);
-    if (symbols.isEmpty() && picturesReadable())
-        symbols = readGrey(grey.transformed(QTransform().rotate(45), Qt::SmoothTransformation));
+    if (!picturesReadable())
+        return {};
+    // Turned by a quarter and by eighths of a turn: a linear code is read across rows of
+    // pixels, so one lying at a slant is found only in a picture turned under it. The
+    // first turn that shows anything gives the answer.
+    QList<Symbol> symbols;
+    for (const qreal degrees : {0.0, 90.0, 45.0, 135.0}) {
+        symbols = readGrey(degrees == 0 ? grey : turned(grey, degrees));
+        if (!symbols.isEmpty())
+            return symbols;
+    }
+    // A large code out of focus reads better smaller, its blur then narrower than a bar.
+    if (std::min(grey.width(), grey.height()) >= 400) {
+        symbols =
+            readGrey(grey.scaled(grey.width() / 2, grey.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        for (Symbol &s : symbols)
+            s.extent *= 2;
+    }
     return symbols;
 }
 

@@ -14,9 +14,9 @@ class QMimeData;
 namespace tarvel::lookups {
 
 // The codes of a picture, read from its grey levels at most at the working size of
-// photos (data/widgets/photo.h); a picture in which nothing is
-// found is tried once more turned by an eighth of a turn, since a barcode lying at a
-// slant crosses no row or column of pixels from end to end.
+// photos (data/widgets/photo.h): as it stands, then turned by a quarter and by eighths
+// of a turn until something is found (a barcode lying at a slant crosses no row of
+// pixels from end to end), and last at half its size.
 QList<Symbol> readPictureSymbols(const QImage &picture);
 
 // The answer for a picture file: its product code, or one message (naming the file

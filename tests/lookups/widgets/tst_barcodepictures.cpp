@@ -45,11 +45,22 @@ const Drawn kDrawn[] = {
     {Format::Ean8, "EAN-8", "46012340", "46012340"},
     {Format::UpcA, "UPC-A", "036000291452", "0036000291452"},
     {Format::UpcE, "UPC-E", "04252614", "0042100005264"},
-    {Format::Gs1_128, "GS1-128", "\xC3\xB1" "01046012345678931726123110AB12", "4601234567893"},
+    {Format::Gs1_128, "GS1-128",
+     "\xC3\xB1"
+     "01046012345678931726123110AB12",
+     "4601234567893"},
     // The writer marks no DataMatrix or QR code as GS1; the element string inside is read
     // all the same, as a scanner would type it.
-    {Format::DataMatrix, "DataMatrix", "0104870012345675" "21aB3!c%Q&x*2-z\x1d" "93dGh1", "4870012345675"},
-    {Format::QrCode, "QR code", "0104601234567893" "215abc\x1d" "93dGh1", "4601234567893"},
+    {Format::DataMatrix, "DataMatrix",
+     "0104870012345675"
+     "21aB3!c%Q&x*2-z\x1d"
+     "93dGh1",
+     "4870012345675"},
+    {Format::QrCode, "QR code",
+     "0104601234567893"
+     "215abc\x1d"
+     "93dGh1",
+     "4601234567893"},
 };
 
 // A quiet white page around the code, as a product's label has it.
@@ -82,8 +93,11 @@ QImage draw(const Drawn &d)
         square = true;
         break;
     }
-    const ZXing::BitMatrix m =
-        ZXing::MultiFormatWriter(f).setMargin(0).encode(std::string(d.content), square ? 180 : 330, square ? 180 : 160);
+    const ZXing::BitMatrix m = ZXing::MultiFormatWriter(f).setMargin(0).encode(std::string(d.content),
+                                                                               square                        ? 180
+                                                                               : d.format == Format::Gs1_128 ? 600
+                                                                                                             : 330,
+                                                                               square ? 180 : 160);
     QImage code(m.width(), m.height(), QImage::Format_Grayscale8);
     for (int y = 0; y < m.height(); ++y) {
         uchar *row = code.scanLine(y);

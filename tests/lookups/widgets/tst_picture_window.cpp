@@ -3,6 +3,7 @@
 // copied picture file pasted into the input field; and a scanner typing a marking code.
 
 #include "lookups/picturecodes.h"
+#include "lookups/widgets/picturecommand.h"
 #include "shell/widgets/announce.h"
 #include "testutil.h"
 
@@ -63,7 +64,9 @@ class TestPictureWindow : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void menuItem();
+    void buildWithoutPictures();
     void fileDialogChoosesAPicture();
     void fileDialogCancelled();
     void drop_data();
@@ -83,8 +86,32 @@ void TestPictureWindow::initTestCase()
     // Where Qt would keep a file dialog's settings; nothing may land there.
     QVERIFY(config.isValid());
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    if (!lookups::picturesReadable())
+}
+
+void TestPictureWindow::init()
+{
+    const bool needsPictures = QByteArray(QTest::currentTestFunction()) != "menuItem"
+                               && QByteArray(QTest::currentTestFunction()) != "buildWithoutPictures"
+                               && QByteArray(QTest::currentTestFunction()) != "scannerGroupSeparator";
+    if (needsPictures && !lookups::picturesReadable())
         QSKIP("this build does not read codes from pictures");
+}
+
+void TestPictureWindow::buildWithoutPictures()
+{
+    if (lookups::picturesReadable())
+        QSKIP("this build reads codes from pictures");
+    ProgramWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    fillLines(w);
+    MessageCatcher messages;
+    w.menuAction(QStringLiteral("kodSnimok"))->trigger();
+    QCOMPARE(messages.messages, QStringList{lookups::picturesUnreadableText()});
+    QCOMPARE(w.line(1), QStringLiteral("old 1"));
+    // Nothing is taken for a picture: a dropped file is refused, a pasted one pastes its name.
+    std::unique_ptr<QMimeData> data(fileData(kEan13Picture));
+    QVERIFY(!lookups::holdsPicture(*data));
 }
 
 void TestPictureWindow::menuItem()

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Makes the photo-like test pictures of tst_barcodepictures from codes drawn by zint
-# (Debian zint: it writes GS1 DataMatrix and GS1 QR codes, which ZXing's writer does
-# not), distorted with ImageMagick the way a phone's photo distorts them: perspective,
+# (Debian zint: it writes GS1 DataMatrix and GS1 QR codes, which ZXing's writer
+# does not), distorted with ImageMagick the way a phone's photo distorts them: perspective,
 # turns, blur, noise, little light, JPEG quality 30. Run from anywhere:
 #   sh tests/lookups/widgets/pictures/make-pictures.sh
 # A second run makes the same bytes (fixed noise seeds, no dates in the files).

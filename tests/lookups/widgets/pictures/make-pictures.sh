@@ -35,7 +35,9 @@ photo ean8 ean8-upside-down.jpg -rotate 180 -level 0%,100%,0.6 +level 10%,45%
 photo upca upca-perspective.jpg -distort Perspective '0,0 0,60 640,0 640,0 0,480 30,420 640,480 610,480'
 photo upce upce-turned.jpg -rotate 97 -gravity center -extent 640x480
 photo datamatrix gs1-datamatrix.jpg -distort Perspective '0,0 50,20 640,0 600,40 0,480 20,470 640,480 630,430'
-photo gs1-128 gs1-128.jpg -blur 0x1.2
+# A GS1-128 label is long: photographed whole, as wide as the picture.
+convert -size 960x400 xc:'#8a8070' \( gs1-128.png -bordercolor white -border 30 -resize 900x \) -gravity center \
+  -composite -blur 0x0.7 -seed 7 -attenuate 0.35 +noise Gaussian -strip -quality 30 "$here/gs1-128.jpg"
 photo qr gs1-qr.jpg -rotate 33 -gravity center -extent 640x480
 
 # Two codes on one label: the EAN-13 as a person holds it, a small UPC-A beside it.

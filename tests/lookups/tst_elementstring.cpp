@@ -8,11 +8,12 @@ using namespace tarvel::lookups;
 
 namespace {
 
-const QString kGs = QString(QChar(groupSeparator));
+const QString kGroupSeparator = QString(QChar(groupSeparator));
 // A verification key and code as the marking of shoes and medicines carries them.
 const QString kCryptoTail = QStringLiteral("91EE0692LXEWQrcmsEQBYnyp+6wy9chTD7GQPMTbAiWHF5IaSIE=");
-const QString kNotDigital = QStringLiteral("Неверно введено значение штрихового кода (должно быть цифровое значение)");
-const QString kBadLength = QStringLiteral("В коде должно быть 13 или 8 цифр.");
+const QString kDigitsMessage =
+    QStringLiteral("Неверно введено значение штрихового кода (должно быть цифровое значение)");
+const QString kLengthMessage = QStringLiteral("В коде должно быть 13 или 8 цифр.");
 
 } // namespace
 
@@ -37,7 +38,7 @@ void TestElementString::recognised_data()
     const QString product = QStringLiteral("Код товара: 4601234567893");
 
     QTest::newRow("serial, separator, crypto tail")
-        << "0104601234567893" + QStringLiteral("21aB3!c%Q&x*2-z") + kGs + kCryptoTail << russian
+        << "0104601234567893" + QStringLiteral("21aB3!c%Q&x*2-z") + kGroupSeparator + kCryptoTail << russian
         << product + "; серийный номер: aB3!c%Q&x*2-z" << QString();
     QTest::newRow("separators lost, key and code")
         << "0104601234567893" + QStringLiteral("21aB3!c%Q&x*2-z") + kCryptoTail << russian
@@ -48,8 +49,8 @@ void TestElementString::recognised_data()
     QTest::newRow("short tail then weight") << QStringLiteral("010460123456789321Qw3Er593dGh13103000500") << russian
                                             << product + "; серийный номер: Qw3Er5" << QString();
     QTest::newRow("expiry and batch before the serial")
-        << "0104601234567893" + QStringLiteral("17261231") + QStringLiteral("10AB1234") + kGs + "21SN99" << russian
-        << product + "; серийный номер: SN99"
+        << "0104601234567893" + QStringLiteral("17261231") + QStringLiteral("10AB1234") + kGroupSeparator + "21SN99"
+        << russian << product + "; серийный номер: SN99"
         << "Годен до: 31.12.2026; партия: AB1234";
     QTest::newRow("fixed-length weight needs no separator")
         << QStringLiteral("0104601234567893310300050021SN7") << russian << product + "; серийный номер: SN7"
@@ -61,7 +62,7 @@ void TestElementString::recognised_data()
         << QStringLiteral("(01) 04601234567893 (10) L 5") << russian << product << "Партия: L 5";
     QTest::newRow("symbology identifier first")
         << QStringLiteral("]d2010460123456789321SN2") << russian << product + "; серийный номер: SN2" << QString();
-    QTest::newRow("leading separator") << kGs + QStringLiteral("010460123456789321SN3") << russian
+    QTest::newRow("leading separator") << kGroupSeparator + QStringLiteral("010460123456789321SN3") << russian
                                        << product + "; серийный номер: SN3" << QString();
     QTest::newRow("GTIN alone") << QStringLiteral("0104601234567893") << russian << product << QString();
     QTest::newRow("packing level: prefix after the first digit")
@@ -108,26 +109,27 @@ void TestElementString::otherInputAsBefore_data()
 
     const QString usa = QStringLiteral("00-13 - США и Канада");
     QTest::newRow("GTIN check digit wrong")
-        << QStringLiteral("0104601234567894215abc") << usa << QString() << QStringList{kBadLength};
+        << QStringLiteral("0104601234567894215abc") << usa << QString() << QStringList{kLengthMessage};
     QTest::newRow("GTIN check digit wrong, with a tail")
-        << "0104601234567894" + QStringLiteral("21aB3!c%Q&x*2-z") + kGs + kCryptoTail << usa << QString()
-        << QStringList{kBadLength};
+        << "0104601234567894" + QStringLiteral("21aB3!c%Q&x*2-z") + kGroupSeparator + kCryptoTail << usa << QString()
+        << QStringList{kLengthMessage};
     QTest::newRow("brackets, check digit wrong")
         << QStringLiteral("(01)04601234567894(21)abc") << QStringLiteral("НЕ НАЙДЕН!") << QString()
-        << QStringList{kNotDigital, kBadLength};
+        << QStringList{kDigitsMessage, kLengthMessage};
     QTest::newRow("brackets, another identifier first")
         << QStringLiteral("(21)abc(01)04601234567893") << QStringLiteral("НЕ НАЙДЕН!") << QString()
-        << QStringList{kNotDigital, kBadLength};
+        << QStringList{kDigitsMessage, kLengthMessage};
     QTest::newRow("EAN-13") << QStringLiteral("4601234567893") << QStringLiteral("460-469 - РОССИЯ")
                             << QStringLiteral("КОД ВЕРЕН") << QStringList{};
     QTest::newRow("13 characters starting with 01")
         << QStringLiteral("0104601234567") << usa << QStringLiteral("КОД НЕВЕРЕН") << QStringList{};
     QTest::newRow("15 characters, GTIN cut short")
-        << QStringLiteral("010460123456789") << usa << QString() << QStringList{kBadLength};
+        << QStringLiteral("010460123456789") << usa << QString() << QStringList{kLengthMessage};
     QTest::newRow("letter inside the GTIN")
-        << QStringLiteral("0104601234X67893") << usa << QString() << QStringList{kBadLength};
-    QTest::newRow("another identifier first") << QStringLiteral("2112345601046012345678")
-                                              << QStringLiteral("НЕ НАЙДЕН!") << QString() << QStringList{kBadLength};
+        << QStringLiteral("0104601234X67893") << usa << QString() << QStringList{kLengthMessage};
+    QTest::newRow("another identifier first")
+        << QStringLiteral("2112345601046012345678") << QStringLiteral("НЕ НАЙДЕН!") << QString()
+        << QStringList{kLengthMessage};
 }
 
 void TestElementString::otherInputAsBefore()

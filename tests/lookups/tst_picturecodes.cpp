@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(tarvel::lookups::Symbol)
 
 namespace {
 
-const QString kGs = QString(QChar(groupSeparator));
+const QString kSeparator = QString(QChar(groupSeparator));
 
 } // namespace
 
@@ -69,7 +69,7 @@ void TestPictureCodes::productCodes_data()
     QTest::newRow("UPC-E expanded") << Symbology::UpcE << "04252614"
                                     << "0042100005264" << QString();
     QTest::newRow("GS1 DataMatrix of the marking")
-        << Symbology::Gs1 << "0104601234567893215abcdefghijkl" + kGs + "93dGh1"
+        << Symbology::Gs1 << "0104601234567893215abcdefghijkl" + kSeparator + "93dGh1"
         << "4601234567893"
         << "5abcdefghijkl";
     QTest::newRow("GS1 code of a case: stays an element string")
@@ -109,7 +109,7 @@ void TestPictureCodes::answer_data()
     const Symbol ean{Symbology::Ean13, QStringLiteral("4601234567893"), 300};
     const Symbol smallUpc{Symbology::UpcA, QStringLiteral("036000291452"), 120};
     const Symbol address{Symbology::Other, QStringLiteral("https://example.org/"), 900};
-    const Symbol marking{Symbology::Gs1, "0104870012345675" + QStringLiteral("21SN1") + kGs + "17270131", 150};
+    const Symbol marking{Symbology::Gs1, "0104870012345675" + QStringLiteral("21SN1") + kSeparator + "17270131", 150};
 
     QTest::newRow("one EAN-13") << QList<Symbol>{ean} << "4601234567893"
                                 << QStringList{"460-469 - РОССИЯ", "КОД ВЕРЕН", ""} << QString();

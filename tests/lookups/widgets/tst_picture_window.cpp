@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -20,6 +21,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <memory>
+
 using namespace tarvel;
 using namespace tarvel::testing;
 
@@ -29,7 +32,7 @@ const QString kPictureDir = QStringLiteral(TARVEL_SOURCE_DIR "/tests/lookups/wid
 const QString kEan13Picture = kPictureDir + QStringLiteral("/ean13-slant.jpg");
 const QString kRussia = QStringLiteral("460-469 - РОССИЯ");
 
-void fillLines(shell::MainWindow &w)
+void fillOldLines(shell::MainWindow &w)
 {
     w.setLine(1, QStringLiteral("old 1"));
     w.setLine(2, QStringLiteral("old 2"));
@@ -104,7 +107,7 @@ void TestPictureWindow::buildWithoutPictures()
     ProgramWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    fillLines(w);
+    fillOldLines(w);
     MessageCatcher messages;
     w.menuAction(QStringLiteral("kodSnimok"))->trigger();
     QCOMPARE(messages.messages, QStringList{lookups::picturesUnreadableText()});
@@ -137,7 +140,7 @@ void TestPictureWindow::fileDialogChoosesAPicture()
     ProgramWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    fillLines(w);
+    fillOldLines(w);
     QString title;
     whenModalOpens([&](QWidget *window) {
         auto *dialog = qobject_cast<QFileDialog *>(window);
@@ -175,7 +178,7 @@ void TestPictureWindow::fileDialogCancelled()
     ProgramWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    fillLines(w);
+    fillOldLines(w);
     w.setInputText(QStringLiteral("typed"));
     MessageCatcher messages;
     whenModalOpens([](QWidget *window) { qobject_cast<QDialog *>(window)->reject(); });
@@ -202,7 +205,7 @@ void TestPictureWindow::drop()
     ProgramWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    fillLines(w);
+    fillOldLines(w);
     w.setInputText(QStringLiteral("typed"));
     QWidget *onto = w.findChild<QWidget *>(target);
     QVERIFY(onto);
@@ -230,7 +233,7 @@ void TestPictureWindow::paste()
     ProgramWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    fillLines(w);
+    fillOldLines(w);
     if (asImage)
         QApplication::clipboard()->setImage(QImage(kEan13Picture));
     else
@@ -248,7 +251,7 @@ void TestPictureWindow::pastingTextStillPastes()
     ProgramWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    fillLines(w);
+    fillOldLines(w);
     QApplication::clipboard()->setText(QStringLiteral("4601234567893"));
     w.input()->setFocus();
     QTest::keyClick(w.input(), Qt::Key_V, Qt::ControlModifier);
@@ -266,7 +269,7 @@ void TestPictureWindow::noCodeLeavesTheFieldAlone()
     ProgramWindow w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    fillLines(w);
+    fillOldLines(w);
     w.setInputText(QStringLiteral("typed"));
     MessageCatcher messages;
     std::unique_ptr<QMimeData> data(fileData(kPictureDir + QStringLiteral("/no-code.jpg")));

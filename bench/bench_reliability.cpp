@@ -4,18 +4,22 @@
 // process during it (peak_MB) and what reached the user.
 #include "../tests/common/procstatus.h"
 #include "../tests/common/slowpictures.h"
+#include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "data/widgets/picture.h"
+#include "lists/widgets/picturereporter.h"
+#include "lists/widgets/picturereporter_p.h"
 #include "program.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -90,14 +94,14 @@ void BM_SlowPicture(benchmark::State &state)
     int reads = 0;
     constexpr int ticks = 3;
     for ([[maybe_unused]] auto _ : state) {
-        tarvel::data::PictureReporter reporter;
+        tarvel::lists::PictureReporter reporter;
         for (int tick = 0; tick < ticks; ++tick) {
             QElapsedTimer clock;
             clock.start();
             status = int(reporter.load(&box, QStringLiteral("\\FLAGI\\Австрия.JPG"), true));
             (tick == 0 ? first : repeats) += double(clock.nsecsElapsed()) / 1e6;
         }
-        reads = reporter.filesRead();
+        reads = filesRead(reporter);
     }
     // Later loads of the unchanged file only show what was decoded the first time.
     state.counters["files_decoded"] = reads;
@@ -135,7 +139,7 @@ void BM_MissingPictureInLargeFolder(benchmark::State &state)
     double next = 0;
     double cpu = 0;
     for ([[maybe_unused]] auto _ : state) {
-        tarvel::data::PictureReporter reporter;
+        tarvel::lists::PictureReporter reporter;
         const double cpuStart = cpuMs();
         for (int tick = 0; tick < ticks; ++tick) {
             QElapsedTimer clock;
@@ -206,7 +210,7 @@ void BM_HelpWithDesktopStandIn(benchmark::State &state)
         handed.urls.clear();
         QElapsedTimer clock;
         clock.start();
-        w.menuAction(QStringLiteral("S1"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("S1"))->trigger();
         held = double(clock.nsecsElapsed()) / 1e6;
         while (handed.urls.isEmpty() && messages.count == 0 && clock.elapsed() < 10000)
             QApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -3,7 +3,8 @@
 // TP TMP, YU YUG, RO ROM) stay as stored.
 #include "countries/countries.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
+#include "lists/collation.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +15,9 @@ using shell::text;
 
 namespace {
 
+// Whether a code-first entry of the short list ends in a blank: most do, some do not.
+enum Ending { Bare, Blank };
+
 // A country of the extended list. Name first it reads name, " - ", codes; code first it
 // reads codes, " - ", name and one blank, unless written otherwise.
 struct Country
@@ -21,48 +25,52 @@ struct Country
     const char16_t *name;
     const char16_t *codes; // alpha-2, a blank, alpha-3
     const char16_t *codeFirst = nullptr;
+    // A country of the short list has its flag in "FLAGI" (eight files are not named
+    // after the country); null for the others.
+    const char16_t *flag = nullptr;
+    Ending shortCodeFirst = Blank;
 };
 
 // In the order the extended list shows by name.
 const Country kCountries[] = {
-    {u"Австралия", u"AU AUS"},
-    {u"Австрия", u"AT AUT"},
-    {u"Азербайджан", u"AZ AZE"},
-    {u"Албания", u"AL ALB"},
-    {u"Алжир", u"DZ DZA"},
+    {u"Австралия", u"AU AUS", nullptr, u"Австралия.jpg"},
+    {u"Австрия", u"AT AUT", nullptr, u"Австрия.JPG"},
+    {u"Азербайджан", u"AZ AZE", nullptr, u"Азербайджан.jpg"},
+    {u"Албания", u"AL ALB", nullptr, u"Албания.JPG"},
+    {u"Алжир", u"DZ DZA", nullptr, u"Алжир.jpg"},
     {u"Ангилья о. (GB)", u"AI AIA"},
-    {u"Ангола", u"AO AGO"},
-    {u"Андорра", u"AD AND"},
+    {u"Ангола", u"AO AGO", nullptr, u"Ангола.jpg"},
+    {u"Андорра", u"AD AND", nullptr, u"Андорра.JPG"},
     {u"Антарктида", u"AQ ATA"},
     {u"Антигуа и Барбуда", u"AG ATG"},
     {u"Антильские о-ва (NL)", u"AN ANT"},
     {u"Аргентина", u"AR ARG"},
-    {u"Армения", u"AM ARM"},
+    {u"Армения", u"AM ARM", nullptr, u"Армения.jpg"},
     {u"Аруба (NL)", u"AW ABW"},
-    {u"Афганистан", u"AF AFG"},
+    {u"Афганистан", u"AF AFG", nullptr, u"Афганистан.jpg", Bare},
     {u"Багамы", u"BS BHS"},
     {u"Бангладеш", u"BD BGD"},
     {u"Барбадос", u"BB BRB"},
     {u"Бахрейн", u"BH BHR"},
     {u"Белиз", u"BZ BLZ"},
-    {u"Белоруссия", u"BY BLR"},
-    {u"Бельгия", u"BE BEL"},
+    {u"Белоруссия", u"BY BLR", nullptr, u"Белоруссия.JPG", Bare},
+    {u"Бельгия", u"BE BEL", nullptr, u"Бельгия.JPG"},
     {u"Бенин", u"BJ BEN"},
     {u"Бермуды (GB)", u"BM BMU"},
     {u"Буве о. (NO)", u"BV BVT"},
-    {u"Болгария", u"BG BGR"},
+    {u"Болгария", u"BG BGR", nullptr, u"Болгария.JPG"},
     {u"Боливия", u"BO BOL"},
-    {u"Босния и Герцеговина", u"BA BIH"},
+    {u"Босния и Герцеговина", u"BA BIH", nullptr, u"Босния и Герцеговина.JPG"},
     {u"Ботсвана", u"BW BWA"},
-    {u"Бразилия", u"BR BRA"},
+    {u"Бразилия", u"BR BRA", nullptr, u"Бразилия.jpg"},
     {u"Бруней Даруссалам", u"BN BRN"},
     {u"Буркина-Фасо", u"BF BFA"},
     {u"Бурунди", u"BI BDI"},
     {u"Бутан", u"BT BTN"},
     {u"Вануату", u"VU VUT"},
-    {u"Ватикан", u"VA VAT"},
-    {u"Великобритания", u"GB GBR"},
-    {u"Венгрия", u"HU HUN"},
+    {u"Ватикан", u"VA VAT", nullptr, u"Ватикан.JPG"},
+    {u"Великобритания", u"GB GBR", nullptr, u"Великобритания.JPG"},
+    {u"Венгрия", u"HU HUN", nullptr, u"Венгрия.JPG"},
     {u"Венесуэла", u"VE VEN"},
     {u"Виргинские о-ва (GB)", u"VG VGB"},
     {u"Виргинские о-ва (US)", u"VI VIR"},
@@ -78,84 +86,84 @@ const Country kCountries[] = {
     {u"Гватемала", u"GT GTM"},
     {u"Гвинея", u"GN GIN"},
     {u"Гвинея-Бисау", u"GW GNB"},
-    {u"Германия", u"DE DEU"},
+    {u"Германия", u"DE DEU", nullptr, u"Германия.JPG"},
     {u"Гибралтар (GB)", u"GI GIB"},
     {u"Гондурас", u"HN HND"},
     {u"Гонконг (CN)", u"HK HKG"},
     {u"Гренада", u"GD GRD"},
-    {u"Гренландия (DK)", u"GL GRL"},
-    {u"Греция", u"GR GRC"},
-    {u"Грузия", u"GE GEO"},
+    {u"Гренландия (DK)", u"GL GRL", nullptr, u"Гренландия.JPG"},
+    {u"Греция", u"GR GRC", nullptr, u"Греция.JPG"},
+    {u"Грузия", u"GE GEO", nullptr, u"Грузия.jpg"},
     {u"Гуам (US)", u"GU GUM"},
-    {u"Дания", u"DK DNK"},
+    {u"Дания", u"DK DNK", nullptr, u"Дания.JPG", Bare},
     {u"Демократическая Республика Конго", u"CD COD"},
     {u"Джибути", u"DJ DJI"},
     {u"Доминика", u"DM DMA"},
     {u"Доминиканская Республика", u"DO DOM"},
-    {u"Египет", u"EG EGY"},
+    {u"Египет", u"EG EGY", nullptr, u"Египет.jpg", Bare},
     {u"Замбия", u"ZM ZMB"},
     {u"Западная Сахара", u"EH ESH"},
     {u"Зимбабве", u"ZW ZWE"},
-    {u"Израиль", u"IL ISR"},
-    {u"Индия", u"IN IND"},
+    {u"Израиль", u"IL ISR", nullptr, u"Израиль.jpg"},
+    {u"Индия", u"IN IND", nullptr, u"Индия.jpg"},
     {u"Индонезия", u"ID IDN"},
     {u"Иордания", u"JO JOR"},
     {u"Ирак", u"IQ IRQ"},
     {u"Иран", u"IR IRN"},
-    {u"Ирландия", u"IE IRL"},
-    {u"Исландия", u"IS ISL"},
-    {u"Испания", u"ES ESP"},
-    {u"Италия", u"IT ITA"},
+    {u"Ирландия", u"IE IRL", nullptr, u"Ирландия.JPG"},
+    {u"Исландия", u"IS ISL", nullptr, u"Исландия.JPG"},
+    {u"Испания", u"ES ESP", nullptr, u"Испания.JPG"},
+    {u"Италия", u"IT ITA", nullptr, u"Италия.JPG", Bare},
     {u"Йемен", u"YE YEM"},
     {u"Кабо-Верде", u"CV CPV"},
-    {u"Казахстан", u"KZ KAZ"},
+    {u"Казахстан", u"KZ KAZ", nullptr, u"Казахстан.jpg", Bare},
     {u"Каймановы о-ва (GB)", u"KY CYM"},
     {u"Камбоджа", u"KH KHM"},
     {u"Камерун", u"CM CMR"},
-    {u"Канада", u"CA CAN"},
+    {u"Канада", u"CA CAN", nullptr, u"Канада.jpg"},
     {u"Катар", u"QA QAT"},
     {u"Кения", u"KE KEN"},
-    {u"Кипр", u"CY CYP"},
-    {u"Киргизстан", u"KG KGZ"},
+    {u"Кипр", u"CY CYP", nullptr, u"Кипр.JPG"},
+    {u"Киргизстан", u"KG KGZ", nullptr, u"Киргизия.jpg", Bare},
     {u"Кирибати", u"KI KIR"},
-    {u"Китай", u"CN CHN"},
+    {u"Китай", u"CN CHN", nullptr, u"Китай.jpg", Bare},
     {u"Кокосовые (Киилинг) о-ва (AU)", u"CC CCK"},
     {u"Колумбия", u"CO COL"},
     {u"Коморские о-ва", u"KM COM"},
     {u"Конго", u"CG COG"},
     {u"Коста-Рика", u"CR CRI"},
     {u"Кот-д'Ивуар", u"CI CIV"},
-    {u"Куба", u"CU CUB"},
+    {u"Куба", u"CU CUB", nullptr, u"Куба.jpg", Bare},
     {u"Кувейт", u"KW KWT"},
     {u"Кука о-ва (NZ)", u"CK COK"},
     {u"Лаос", u"LA LAO"},
-    {u"Латвия", u"LV LVA"},
+    {u"Латвия", u"LV LVA", nullptr, u"Латвия.JPG", Bare},
     {u"Лесото", u"LS LSO"},
     {u"Либерия", u"LR LBR"},
-    {u"Ливан", u"LB LBN"},
+    {u"Ливан", u"LB LBN", nullptr, u"Ливан.jpg"},
     {u"Ливия", u"LY LBY"},
-    {u"Литва", u"LT LTU"},
-    {u"Лихтенштейн", u"LI LIE"},
-    {u"Люксембург", u"LU LUX"},
+    {u"Литва", u"LT LTU", nullptr, u"Литва.JPG"},
+    {u"Лихтенштейн", u"LI LIE", nullptr, u"Лихтенштейн.JPG"},
+    {u"Люксембург", u"LU LUX", nullptr, u"Люксембург.JPG"},
     {u"Маврикий", u"MU MUS"},
     {u"Мавритания", u"MR MRT"},
     {u"Мадагаскар", u"MG MDG"},
     {u"Майотта (FR)", u"YT MYT"},
     {u"Макао (CN)", u"MO MAC"},
-    {u"Македония", u"MK MKD"},
+    {u"Македония", u"MK MKD", nullptr, u"Македония.JPG"},
     {u"Малави", u"MW MWI"},
-    {u"Малайзия", u"MY MYS"},
+    {u"Малайзия", u"MY MYS", nullptr, u"Малайзия.jpg"},
     {u"Мали", u"ML MLI"},
     {u"Мальдивы", u"MV MDV"},
-    {u"Мальта", u"MT MLT"},
+    {u"Мальта", u"MT MLT", nullptr, u"Мальта.JPG", Bare},
     {u"Марокко", u"MA MAR"},
     {u"Мартиника (FR)", u"MQ MTQ"},
     {u"Маршалловы о-ва", u"MH MHL"},
-    {u"Мексика", u"MX MEX"},
+    {u"Мексика", u"MX MEX", nullptr, u"Мексика.jpg", Bare},
     {u"Микронезия", u"FM FSM"},
     {u"Мозамбик", u"MZ MOZ"},
-    {u"Молдавия", u"MD MDA"},
-    {u"Монако", u"MC MCO"},
+    {u"Молдавия", u"MD MDA", nullptr, u"Молдавия.JPG"},
+    {u"Монако", u"MC MCO", nullptr, u"Монако.JPG"},
     {u"Монголия", u"MN MNG"},
     {u"Монтсеррат (GB)", u"MS MSR"},
     {u"Мьянма", u"MM MMR"},
@@ -164,12 +172,12 @@ const Country kCountries[] = {
     {u"Непал", u"NP NPL"},
     {u"Нигер", u"NE NER"},
     {u"Нигерия", u"NG NGA"},
-    {u"Нидерланды", u"NL NLD"},
+    {u"Нидерланды", u"NL NLD", nullptr, u"Нидерланды.JPG"},
     {u"Никарагуа", u"NI NIC"},
     {u"Ниуэ (NZ)", u"NU NIU"},
     {u"Новая Зеландия", u"NZ NZL"},
     {u"Новая Каледония (FR)", u"NC NCL"},
-    {u"Норвегия", u"NO NOR"},
+    {u"Норвегия", u"NO NOR", nullptr, u"Норвегия.JPG", Bare},
     {u"Норфолк о. (AU)", u"NF NFK"},
     {u"Объединенные Арабские Эмираты", u"AE ARE"},
     {u"Оман", u"OM OMN"},
@@ -181,22 +189,22 @@ const Country kCountries[] = {
     {u"Парагвай", u"PY PRY"},
     {u"Перу", u"PE PER"},
     {u"Питкэрн (GB)", u"PN PCN"},
-    {u"Польша", u"PL POL"},
-    {u"Португалия", u"PT PRT"},
+    {u"Польша", u"PL POL", nullptr, u"Польша.JPG"},
+    {u"Португалия", u"PT PRT", nullptr, u"Португалия.JPG"},
     {u"Пуэрто-Рико (US)", u"PR PRI"},
     {u"Реюньон (FR)", u"RE REU"},
     {u"Рождества о. (AU)", u"CX CXR"},
-    {u"Россия", u"RU RUS"},
+    {u"Россия", u"RU RUS", nullptr, u"Россия.JPG"},
     {u"Руанда", u"RW RWA"},
-    {u"Румыния", u"RO ROM"},
+    {u"Румыния", u"RO ROM", nullptr, u"Румыния.JPG"},
     {u"Сальвадор", u"SV SLV"},
     {u"Самоа", u"WS WSM"},
-    {u"Сан Марино", u"SM SMR"},
+    {u"Сан Марино", u"SM SMR", nullptr, u"Сан Марино.JPG"},
     {u"Саудовская Аравия", u"SA SAU"},
     {u"Свазиленд", u"SZ SWZ"},
     {u"Свалбард и Ян Мейен о-ва (NO)", u"SJ SJM"},
     {u"Святой Елены о. (GB)", u"SH SHN"},
-    {u"Северная Корея (КНДР)", u"KP PRK"},
+    {u"Северная Корея (КНДР)", u"KP PRK", nullptr, u"КНДР.jpg"},
     {u"Северные Марианские о-ва (US)", u"MP MNP"},
     {u"Сейшельские о-ва", u"SC SYC"},
     {u"Сент-Винсент и Гренадины", u"VC VCT"},
@@ -206,16 +214,16 @@ const Country kCountries[] = {
     {u"Сент-Люсия", u"LC LCA"},
     {u"Сингапур", u"SG SGP"},
     {u"Сирия", u"SY SYR"},
-    {u"Словакия", u"SK SVK"},
-    {u"Словения", u"SI SVN"},
-    {u"Соединенные Штаты Америки", u"US USA"},
+    {u"Словакия", u"SK SVK", nullptr, u"Словакия.JPG"},
+    {u"Словения", u"SI SVN", nullptr, u"Словения.JPG"},
+    {u"Соединенные Штаты Америки", u"US USA", nullptr, u"США.jpg"},
     {u"Соломоновы о-ва", u"SB SLB"},
     {u"Сомали", u"SO SOM"},
     {u"Судан", u"SD SDN"},
     {u"Суринам", u"SR SUR"},
     {u"Сьерра-Леоне", u"SL SLE"},
-    {u"Таджикистан", u"TJ TJK"},
-    {u"Таиланд", u"TH THA"},
+    {u"Таджикистан", u"TJ TJK", nullptr, u"Таджикистан.jpg"},
+    {u"Таиланд", u"TH THA", nullptr, u"Тайланд.jpg"},
     {u"Тайвань (CN)", u"TW TWN"},
     {u"Танзания", u"TZ TZA"},
     {u"Теркс и Кайкос о-ва (GB)", u"TC TCA"},
@@ -225,131 +233,41 @@ const Country kCountries[] = {
     {u"Тринидад и Тобаго", u"TT TTO"},
     {u"Тувалу", u"TV TUV"},
     {u"Тунис", u"TN TUN"},
-    {u"Туркменистан", u"TM TKM"},
-    {u"Турция", u"TR TUR"},
+    {u"Туркменистан", u"TM TKM", nullptr, u"Туркмения.jpg"},
+    {u"Турция", u"TR TUR", nullptr, u"Турция.jpg"},
     {u"Уганда", u"UG UGA"},
-    {u"Узбекистан", u"UZ UZB"},
-    {u"Украина", u"UA UKR"},
+    {u"Узбекистан", u"UZ UZB", nullptr, u"Узбекистан.jpg"},
+    {u"Украина", u"UA UKR", nullptr, u"Украина.JPG"},
     {u"Уоллис и Футуна о-ва (FR)", u"WF WLF"},
     {u"Уругвай", u"UY URY"},
     {u"Фарерские о-ва (DK)", u"FO FRO"},
     {u"Фиджи", u"FJ FJI"},
     {u"Филиппины", u"PH PHL"},
-    {u"Финляндия", u"FI FIN"},
+    {u"Финляндия", u"FI FIN", nullptr, u"Финляндия.JPG"},
     {u"Фолклендские (Мальвинские) о-ва (GB/AR)", u"FK FLK"},
-    {u"Франция", u"FR FRA"},
+    {u"Франция", u"FR FRA", nullptr, u"Франция.JPG"},
     {u"Французская Гвиана (FR)", u"GF GUF"},
     {u"Французская Полинезия (FR)", u"PF PYF"},
     {u"Херд и Макдональд о-ва (AU)", u"HM HMD"},
-    {u"Хорватия", u"HR HRV"},
+    {u"Хорватия", u"HR HRV", nullptr, u"Хорватия.JPG"},
     {u"Центральноафриканская Республика", u"CF CAF"},
     {u"Чад", u"TD TCD"},
-    {u"Чехия", u"CZ CZE"},
+    {u"Чехия", u"CZ CZE", nullptr, u"Чехия.JPG"},
     {u"Чили", u"CL CHL"},
-    {u"Швейцария", u"CH CHE"},
-    {u"Швеция", u"SE SWE"},
+    {u"Швейцария", u"CH CHE", nullptr, u"Швейцария.JPG"},
+    {u"Швеция", u"SE SWE", nullptr, u"Швеция.JPG"},
     {u"Шри-Ланка", u"LK LKA"},
     {u"Эквадор", u"EC ECU"},
     {u"Экваториальная Гвинея", u"GQ GNQ"},
     {u"Эритрия", u"ER ERI"},
-    {u"Эстония", u"EE EST"},
+    {u"Эстония", u"EE EST", nullptr, u"Эстония.JPG"},
     {u"Эфиопия", u"ET ETH"},
-    {u"Югославия", u"YU YUG"},
-    {u"Южная Африка", u"ZA ZAF"},
+    {u"Югославия", u"YU YUG", nullptr, u"Югославия.JPG"},
+    {u"Южная Африка", u"ZA ZAF", nullptr, u"ЮАР.jpg"},
     {u"Южная Георгия и Южные Сандвичевы о-ва (GB)", u"GS SGS"},
-    {u"Южная Корея (Республика Корея)", u"KR KOR"},
-    {u"Ямайка", u"JM JAM"},
-    {u"Япония", u"JP JPN"},
-};
-
-// Whether a code-first entry of the short list ends in a blank: most do, some do not.
-enum Ending { Bare, Blank };
-
-// A country of the short list, by its codes in the extended list, with its flag in
-// "FLAGI" (eight files are not named after the country).
-struct Flag
-{
-    const char16_t *codes;
-    const char16_t *file;
-    Ending codeFirstEnding;
-};
-
-const Flag kFlags[] = {
-    {u"AU AUS", u"Австралия.jpg", Blank},
-    {u"AT AUT", u"Австрия.JPG", Blank},
-    {u"AZ AZE", u"Азербайджан.jpg", Blank},
-    {u"AL ALB", u"Албания.JPG", Blank},
-    {u"DZ DZA", u"Алжир.jpg", Blank},
-    {u"AO AGO", u"Ангола.jpg", Blank},
-    {u"AD AND", u"Андорра.JPG", Blank},
-    {u"AM ARM", u"Армения.jpg", Blank},
-    {u"AF AFG", u"Афганистан.jpg", Bare},
-    {u"BY BLR", u"Белоруссия.JPG", Bare},
-    {u"BE BEL", u"Бельгия.JPG", Blank},
-    {u"BG BGR", u"Болгария.JPG", Blank},
-    {u"BA BIH", u"Босния и Герцеговина.JPG", Blank},
-    {u"BR BRA", u"Бразилия.jpg", Blank},
-    {u"VA VAT", u"Ватикан.JPG", Blank},
-    {u"GB GBR", u"Великобритания.JPG", Blank},
-    {u"HU HUN", u"Венгрия.JPG", Blank},
-    {u"DE DEU", u"Германия.JPG", Blank},
-    {u"GL GRL", u"Гренландия.JPG", Blank},
-    {u"GR GRC", u"Греция.JPG", Blank},
-    {u"GE GEO", u"Грузия.jpg", Blank},
-    {u"DK DNK", u"Дания.JPG", Bare},
-    {u"EG EGY", u"Египет.jpg", Bare},
-    {u"IL ISR", u"Израиль.jpg", Blank},
-    {u"IN IND", u"Индия.jpg", Blank},
-    {u"IE IRL", u"Ирландия.JPG", Blank},
-    {u"IS ISL", u"Исландия.JPG", Blank},
-    {u"ES ESP", u"Испания.JPG", Blank},
-    {u"IT ITA", u"Италия.JPG", Bare},
-    {u"KZ KAZ", u"Казахстан.jpg", Bare},
-    {u"CA CAN", u"Канада.jpg", Blank},
-    {u"CY CYP", u"Кипр.JPG", Blank},
-    {u"KG KGZ", u"Киргизия.jpg", Bare},
-    {u"CN CHN", u"Китай.jpg", Bare},
-    {u"KP PRK", u"КНДР.jpg", Blank},
-    {u"KR KOR", u"Корея.jpg", Bare},
-    {u"CU CUB", u"Куба.jpg", Bare},
-    {u"LV LVA", u"Латвия.JPG", Bare},
-    {u"LB LBN", u"Ливан.jpg", Blank},
-    {u"LT LTU", u"Литва.JPG", Blank},
-    {u"LI LIE", u"Лихтенштейн.JPG", Blank},
-    {u"LU LUX", u"Люксембург.JPG", Blank},
-    {u"MK MKD", u"Македония.JPG", Blank},
-    {u"MT MLT", u"Мальта.JPG", Bare},
-    {u"MX MEX", u"Мексика.jpg", Bare},
-    {u"MY MYS", u"Малайзия.jpg", Blank},
-    {u"MD MDA", u"Молдавия.JPG", Blank},
-    {u"MC MCO", u"Монако.JPG", Blank},
-    {u"NL NLD", u"Нидерланды.JPG", Blank},
-    {u"NO NOR", u"Норвегия.JPG", Bare},
-    {u"PL POL", u"Польша.JPG", Blank},
-    {u"PT PRT", u"Португалия.JPG", Blank},
-    {u"RU RUS", u"Россия.JPG", Blank},
-    {u"RO ROM", u"Румыния.JPG", Blank},
-    {u"SM SMR", u"Сан Марино.JPG", Blank},
-    {u"SK SVK", u"Словакия.JPG", Blank},
-    {u"SI SVN", u"Словения.JPG", Blank},
-    {u"US USA", u"США.jpg", Blank},
-    {u"TJ TJK", u"Таджикистан.jpg", Blank},
-    {u"TH THA", u"Тайланд.jpg", Blank},
-    {u"TM TKM", u"Туркмения.jpg", Blank},
-    {u"TR TUR", u"Турция.jpg", Blank},
-    {u"UZ UZB", u"Узбекистан.jpg", Blank},
-    {u"UA UKR", u"Украина.JPG", Blank},
-    {u"FI FIN", u"Финляндия.JPG", Blank},
-    {u"FR FRA", u"Франция.JPG", Blank},
-    {u"HR HRV", u"Хорватия.JPG", Blank},
-    {u"CZ CZE", u"Чехия.JPG", Blank},
-    {u"CH CHE", u"Швейцария.JPG", Blank},
-    {u"SE SWE", u"Швеция.JPG", Blank},
-    {u"EE EST", u"Эстония.JPG", Blank},
-    {u"YU YUG", u"Югославия.JPG", Blank},
-    {u"ZA ZAF", u"ЮАР.jpg", Blank},
-    {u"JM JAM", u"Ямайка.jpg", Blank},
-    {u"JP JPN", u"Япония.jpg", Blank},
+    {u"Южная Корея (Республика Корея)", u"KR KOR", nullptr, u"Корея.jpg", Bare},
+    {u"Ямайка", u"JM JAM", nullptr, u"Ямайка.jpg"},
+    {u"Япония", u"JP JPN", nullptr, u"Япония.jpg"},
 };
 
 // The emblem of an entry is named after it without its trailing blank.
@@ -388,12 +306,6 @@ QString codeFirst(const Country &c, Ending ending)
     return text(c.codes) + QStringLiteral(" - ") + text(c.name) + (ending == Blank ? QStringLiteral(" ") : QString());
 }
 
-const Country &countryWithCodes(const char16_t *codes)
-{
-    return *std::find_if(std::begin(kCountries), std::end(kCountries),
-                         [codes](const Country &c) { return QStringView(c.codes) == QStringView(codes); });
-}
-
 // Both entries of every short-list country are keys of the flag preview.
 struct ShortList
 {
@@ -404,11 +316,20 @@ struct ShortList
 
     ShortList()
     {
-        for (const Flag &f : kFlags) {
-            const Country &c = countryWithCodes(f.codes);
+        // The combo box sorts what it shows; handed out, the short list keeps the order it
+        // was first written in, that of its flag files.
+        std::vector<const Country *> flagged;
+        for (const Country &c : kCountries)
+            if (c.flag)
+                flagged.push_back(&c);
+        std::stable_sort(flagged.begin(), flagged.end(), [](const Country *a, const Country *b) {
+            return lists::collationCompare(text(a->flag), text(b->flag)) < 0;
+        });
+        for (const Country *country : flagged) {
+            const Country &c = *country;
             byName << nameFirst(c);
-            byCode << codeFirst(c, f.codeFirstEnding);
-            const char16_t *picture = texts.keep(QStringLiteral("\\FLAGI\\") + text(f.file));
+            byCode << codeFirst(c, c.shortCodeFirst);
+            const char16_t *picture = texts.keep(QStringLiteral("\\FLAGI\\") + text(c.flag));
             preview.push_back({.key = texts.keep(byName.last()), .picture = picture});
             preview.push_back({.key = texts.keep(byCode.last()), .picture = picture});
         }

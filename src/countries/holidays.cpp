@@ -5,8 +5,8 @@
 // 27 March twin keeps two blanks). The "C" of "Cтарый" is a Latin letter in both texts.
 #include "countries/countries.h"
 
+#include "base/texts.h"
 #include "lists/collation.h"
-#include "shell/texts.h"
 
 namespace tarvel::countries {
 

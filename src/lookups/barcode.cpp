@@ -1,7 +1,7 @@
 #include "lookups/barcode.h"
 
+#include "base/numbers.h"
 #include "lookups/elementstring.h"
-#include "shell/numbers.h"
 
 #include <QHash>
 

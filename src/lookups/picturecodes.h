@@ -5,7 +5,7 @@
 // means.
 
 #include "lookups/elementstring.h"
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 // kept with its record and shown exactly so.
 #include "vehicles/platecodes.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace tarvel::vehicles {
 
@@ -442,7 +442,7 @@ const PlateGroup *plateGroup(int number)
     return nullptr;
 }
 
-QStringList plateEntries(int number, int sortFlag)
+QStringList plateEntries(int number, PlateOrder order)
 {
     QStringList out;
     const PlateGroup *g = plateGroup(number);
@@ -450,7 +450,7 @@ QStringList plateEntries(int number, int sortFlag)
         return out;
     out.reserve(qsizetype(g->codes.size()));
     for (const PlateCode &c : g->codes)
-        out.append(sortFlag == 0 ? byCodeEntry(*g, c) : byValueEntry(*g, c));
+        out.append(order == PlateOrder::ByCode ? byCodeEntry(*g, c) : byValueEntry(*g, c));
     return out;
 }
 

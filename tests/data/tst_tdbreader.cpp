@@ -1,5 +1,6 @@
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "data/tdbreader.h"
 #include "dataitems.h"
 #include "files.h"

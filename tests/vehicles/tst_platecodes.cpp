@@ -94,8 +94,8 @@ void TestPlateCodes::groups()
     QCOMPARE(QString::fromLatin1(g->chooserButton), button);
     QCOMPARE(QString::fromUtf16(g->listCaption), caption);
     QCOMPARE(QString::fromUtf16(g->picture), picture);
-    const QStringList byCode = plateEntries(group, 0);
-    const QStringList byValue = plateEntries(group, 1);
+    const QStringList byCode = plateEntries(group, PlateOrder::ByCode);
+    const QStringList byValue = plateEntries(group, PlateOrder::ByMeaning);
     QCOMPARE(byCode.size(), entries);
     QCOMPARE(byValue.size(), entries);
     QCOMPARE(QSet<QString>(byCode.cbegin(), byCode.cend()).size(), entries);
@@ -128,8 +128,8 @@ void TestPlateCodes::twinsAgree()
     QFETCH(QString, separator);
     QFETCH(QString, valueSeparator);
     QFETCH(QStringList, exceptions);
-    const QStringList byCode = plateEntries(group, 0);
-    const QStringList byValue = plateEntries(group, 1);
+    const QStringList byCode = plateEntries(group, PlateOrder::ByCode);
+    const QStringList byValue = plateEntries(group, PlateOrder::ByMeaning);
     QCOMPARE(byCode.size(), byValue.size());
     int excepted = 0;
     for (qsizetype i = 0; i < byCode.size(); ++i) {
@@ -170,8 +170,8 @@ void TestPlateCodes::recordsAgree()
     QFETCH(QStringList, writtenOut);
     const PlateGroup *g = plateGroup(group);
     QVERIFY(g);
-    const QStringList byCode = plateEntries(group, 0);
-    const QStringList byValue = plateEntries(group, 1);
+    const QStringList byCode = plateEntries(group, PlateOrder::ByCode);
+    const QStringList byValue = plateEntries(group, PlateOrder::ByMeaning);
     QCOMPARE(byCode.size(), qsizetype(g->codes.size()));
     QStringList written;
     for (size_t i = 0; i < g->codes.size(); ++i) {
@@ -211,7 +211,7 @@ void TestPlateCodes::codesOfEachGroup()
 {
     QFETCH(int, group);
     QFETCH(QStringList, codes);
-    const QStringList byCode = plateEntries(group, 0);
+    const QStringList byCode = plateEntries(group, PlateOrder::ByCode);
     QStringList got;
     for (const QString &e : byCode)
         got << (e.startsWith(u"65, 76") ? e.left(6) : e.left(e.indexOf(u'-')));
@@ -269,13 +269,13 @@ void TestPlateCodes::storedTexts()
     QFETCH(int, group);
     QFETCH(int, sortFlag);
     QFETCH(QString, entry);
-    QVERIFY2(plateEntries(group, sortFlag).contains(entry), qPrintable(entry));
+    QVERIFY2(plateEntries(group, PlateOrder(sortFlag)).contains(entry), qPrintable(entry));
 }
 
 void TestPlateCodes::diplomaticTrailingBlanks()
 {
-    const QStringList byCode = plateEntries(3, 0);
-    const QStringList byValue = plateEntries(3, 1);
+    const QStringList byCode = plateEntries(3, PlateOrder::ByCode);
+    const QStringList byValue = plateEntries(3, PlateOrder::ByMeaning);
     const auto tunisia =
         std::find_if(byCode.cbegin(), byCode.cend(), [](const QString &e) { return e.startsWith(u"065-"); });
     QVERIFY(tunisia != byCode.cend());
@@ -295,7 +295,7 @@ void TestPlateCodes::outsideTheGroups()
 {
     QVERIFY(!plateGroup(0));
     QVERIFY(!plateGroup(7));
-    QVERIFY(plateEntries(7, 0).isEmpty());
+    QVERIFY(plateEntries(7, PlateOrder::ByCode).isEmpty());
     QCOMPARE(plateGroups().size(), std::size_t(6));
 }
 
@@ -303,12 +303,12 @@ void TestPlateCodes::outsideTheGroups()
 // group outside 1..6 to show.
 void TestPlateCodes::whatTheListShows()
 {
-    QCOMPARE(plateEntries(1, 0).first(), QStringLiteral("01-Республика Адыгея"));
+    QCOMPARE(plateEntries(1, PlateOrder::ByCode).first(), QStringLiteral("01-Республика Адыгея"));
     const PlateGroup *belarus = plateGroup(4);
     QVERIFY(belarus);
     QCOMPARE(QString::fromUtf16(belarus->listCaption), QStringLiteral("Коды регионов Беларусии"));
     QCOMPARE(QString::fromUtf16(belarus->picture), QStringLiteral("\\nbn.gif"));
-    QCOMPARE(plateEntries(4, 1).size(), plateEntries(4, 0).size());
+    QCOMPARE(plateEntries(4, PlateOrder::ByMeaning).size(), plateEntries(4, PlateOrder::ByCode).size());
     QVERIFY(!plateGroup(0));
     QVERIFY(!plateGroup(7));
 }

@@ -3,7 +3,6 @@
 #include "data/picturestructure.h"
 #include "data/regularfile.h"
 #include "data/widgets/scaledpicture.h"
-#include "shell/widgets/messagebox.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,20 +12,7 @@
 
 namespace tarvel::data {
 
-namespace {
-
-// What one window remembers of the pictures it has shown: enough for every picture of
-// the largest picture list many times over.
-constexpr qsizetype kRememberedPictures = 128;
-constexpr qint64 kRememberedImageBytes = qint64(64) * 1024 * 1024;
-
-struct Loaded
-{
-    PictureStatus status;
-    QImage image;
-};
-
-Loaded readPicture(const QString &path)
+LoadedPicture readPicture(const QString &path)
 {
     if (!QFileInfo::exists(path))
         return {PictureStatus::Missing, {}};
@@ -38,7 +24,7 @@ Loaded readPicture(const QString &path)
     return {PictureStatus::Shown, image};
 }
 
-PictureStatus show(QLabel *box, const QString &relativeName, const Loaded &picture, bool autoSize)
+PictureStatus showPicture(QLabel *box, const QString &relativeName, const LoadedPicture &picture, bool autoSize)
 {
     if (picture.status != PictureStatus::Shown) {
         box->setPixmap(QPixmap());
@@ -49,13 +35,6 @@ PictureStatus show(QLabel *box, const QString &relativeName, const Loaded &pictu
         box->resize(picture.image.size());
     return PictureStatus::Shown;
 }
-
-qint64 imageBytes(const QImage &image)
-{
-    return image.sizeInBytes();
-}
-
-} // namespace
 
 QImage decodePicture(QByteArrayView bytes)
 {
@@ -83,7 +62,7 @@ PictureStatus loadPicture(QLabel *box, const QString &relativeName, bool autoSiz
         box->setPixmap(QPixmap());
         return PictureStatus::Blanked;
     }
-    return show(box, relativeName, readPicture(data::dataPath(relativeName)), autoSize);
+    return showPicture(box, relativeName, readPicture(data::dataPath(relativeName)), autoSize);
 }
 
 QString pictureProblemText(PictureStatus status, const QString &relativeName)
@@ -97,66 +76,6 @@ QString pictureProblemText(PictureStatus status, const QString &relativeName)
     case PictureStatus::Blanked: break;
     }
     return {};
-}
-
-PictureStatus PictureReporter::load(QLabel *box, const QString &relativeName, bool autoSize)
-{
-    if (relativeName.isEmpty()) {
-        box->setPixmap(QPixmap());
-        return PictureStatus::Blanked;
-    }
-    const QString path = lookup.dataPath(relativeName);
-    const FileStamp stamp = fileStamp(path);
-    Loaded picture{PictureStatus::Missing, {}};
-    if (stamp.exists) {
-        const auto it = std::find_if(pictures.begin(), pictures.end(),
-                                     [&](const Remembered &r) { return r.path == path && r.stamp == stamp; });
-        if (it != pictures.end()) {
-            picture = {it->status, it->image};
-            pictures.move(it - pictures.begin(), pictures.size() - 1);
-        } else {
-            picture = readPicture(path);
-            ++reads;
-            // What was read under a fresh stamp may already be out of date: read it
-            // again next time.
-            if (stamp.settled())
-                remember({path, stamp, picture.status, picture.image});
-        }
-    }
-    const PictureStatus status = show(box, relativeName, picture, autoSize);
-    if ((status == PictureStatus::Missing || status == PictureStatus::NotAPicture) && !showing
-        && !reported.contains(relativeName)) {
-        reported.insert(relativeName);
-        showing = true;
-        shell::showMessage(pictureProblemText(status, relativeName), box->window());
-        showing = false;
-    }
-    return status;
-}
-
-void PictureReporter::reset()
-{
-    reported.clear();
-    pictures.clear();
-    imageBytesHeld = 0;
-    lookup.clear();
-}
-
-void PictureReporter::remember(Remembered picture)
-{
-    for (qsizetype i = 0; i < pictures.size(); ++i) {
-        if (pictures[i].path == picture.path) {
-            imageBytesHeld -= imageBytes(pictures[i].image);
-            pictures.removeAt(i);
-            break;
-        }
-    }
-    imageBytesHeld += imageBytes(picture.image);
-    pictures.append(std::move(picture));
-    while (pictures.size() > 1 && (pictures.size() > kRememberedPictures || imageBytesHeld > kRememberedImageBytes)) {
-        imageBytesHeld -= imageBytes(pictures.first().image);
-        pictures.removeFirst();
-    }
 }
 
 } // namespace tarvel::data

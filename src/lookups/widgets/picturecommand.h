@@ -4,7 +4,7 @@
 // All three end in one answer (lookups/picturecodes.h).
 
 #include "lookups/picturecodes.h"
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QImage>
 #include <QString>

@@ -3,14 +3,13 @@
 // two menus. It builds a button or menu item for every command row (commandtable.h),
 // connects it to the row's handler and carries out the answers.
 
-#include "shell/answer.h"
-#include "shell/widgets/commandtable.h"
+#include "base/answer.h"
+#include "base/widgets/commandtable.h"
 
 #include <QMainWindow>
 
 #include <vector>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QMimeData;
@@ -28,12 +27,11 @@ public:
 
     QString inputText() const;
     void setInputText(const QString &text);
-    QLineEdit *input() const { return t1; }
+    QLineEdit *input() const { return inputField; }
 
     // Result lines 1..3.
     QString line(int n) const;
     void setLine(int n, const QString &text);
-    void clearLines();
     // Shows a line's new text at once, for texts that announce a long operation.
     void showLineNow(int n, const QString &text);
 
@@ -41,13 +39,7 @@ public:
     // opens are carried out here too.
     void carryOut(const shell::Answer &answer);
 
-    // The object names of the buttons and menu items connected to a command, in the
-    // order they are built: buttons, then menu items (a name given by two rows is listed
-    // twice here).
-    const QStringList &connectedItems() const { return connected; }
-
     QPushButton *button(const QString &objectName) const;
-    QAction *menuAction(const QString &objectName) const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -56,12 +48,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+#include <vector>
+
+    friend QStringList connectedItems(const MainWindow &window);
+
     // The row that answers for dropped and pasted data, if any.
     const shell::CommandRow *dataTaker(const QMimeData *data) const;
 
     QStringList connected;
     std::vector<shell::CommandRow> takers;
-    QLineEdit *t1 = nullptr;
+    QLineEdit *inputField = nullptr;
     QLabel *lines[3] = {};
 };
 

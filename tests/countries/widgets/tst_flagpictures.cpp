@@ -2,6 +2,7 @@
 // JPEG, decodes at a size that fits its window and is drawn out to its edges.
 #include "countries/countries.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 
 #include <QFile>
 #include <QImage>

@@ -6,6 +6,8 @@
 #include "data/widgets/scaledpicture.h"
 #include "files.h"
 #include "lists/widgets/listcontrol.h"
+#include "lists/widgets/picturereporter.h"
+#include "lists/widgets/picturereporter_p.h"
 #include "shippedfiles.h"
 #include "slowpictures.h"
 #include "testutil.h"
@@ -29,6 +31,7 @@
 using tarvel::testing::writeBytes;
 using namespace tarvel;
 using namespace tarvel::data;
+using tarvel::lists::PictureReporter;
 
 namespace {
 
@@ -338,7 +341,7 @@ private slots:
         const qint64 first = box.pixmap().cacheKey();
         for (int tick = 0; tick < 20; ++tick)
             QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\17.JPG"), true), PictureStatus::Shown);
-        QCOMPARE(reporter.filesRead(), 1);
+        QCOMPARE(filesRead(reporter), 1);
         QCOMPARE(box.pixmap().cacheKey(), first);
         // Another picture in between, then the first again: still not read again.
         QVERIFY(writeBytes(dir.filePath("IWS/18.JPG"), jpegOf(QSize(20, 20), Qt::red)));
@@ -347,7 +350,7 @@ private slots:
         QCOMPARE(box.size(), QSize(20, 20));
         QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\17.JPG"), true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(40, 30));
-        QCOMPARE(reporter.filesRead(), 2);
+        QCOMPARE(filesRead(reporter), 2);
         // A refused picture is not read again either: a file put in its place with the
         // same size and time would still be refused.
         const QByteArray refused = testing::manyScanJpeg(64, 64, 1999);
@@ -356,7 +359,7 @@ private slots:
         testing::MessageCatcher messages;
         for (int tick = 0; tick < 5; ++tick)
             QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\19.JPG")), PictureStatus::NotAPicture);
-        QCOMPARE(reporter.filesRead(), 3);
+        QCOMPARE(filesRead(reporter), 3);
         QCOMPARE(messages.messages.size(), 1);
     }
 
@@ -420,7 +423,7 @@ private slots:
         for (int tick = 0; tick < 50; ++tick)
             QCOMPARE(reporter.load(&box, name, true), PictureStatus::Missing);
         const qint64 fifty = clock.elapsed();
-        QCOMPARE(reporter.pathLookup().searches(), 1);
+        QCOMPARE(pathLookup(reporter).searches(), 1);
         QCOMPARE(messages.messages.size(), 1);
         qInfo("first load %lld ms, the next 50 together %lld ms", first, fifty);
 
@@ -428,7 +431,7 @@ private slots:
         QVERIFY(writeBytes(flags + QStringLiteral("/австрия.jpg"), jpegOf(QSize(12, 9), Qt::blue)));
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(12, 9));
-        QCOMPARE(reporter.pathLookup().searches(), 2);
+        QCOMPARE(pathLookup(reporter).searches(), 2);
     }
 
     // Through a real window: the flag window with a many-scan JPEG under a flag's name
@@ -460,7 +463,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 2000);
             closed = true;
         });
-        main.menuAction(QStringLiteral("fk"))->trigger();
+        main.findChild<QAction *>(QStringLiteral("fk"))->trigger();
         QVERIFY(closed);
         QVERIFY2(toMessage >= 0 && toMessage < 2000, qPrintable(QString::number(toMessage)));
         QCOMPARE(messages.messages.size(), 1);

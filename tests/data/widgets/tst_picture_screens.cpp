@@ -5,6 +5,7 @@
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
 #include "files.h"
+#include "lists/widgets/picturereporter.h"
 #include "screens.h"
 #include "testmain.h"
 #include "testutil.h"
@@ -21,6 +22,7 @@
 using tarvel::testing::writeBytes;
 using namespace tarvel;
 using namespace tarvel::data;
+using tarvel::lists::PictureReporter;
 using namespace tarvel::testing;
 
 namespace {

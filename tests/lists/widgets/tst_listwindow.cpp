@@ -39,7 +39,7 @@ public:
         }
     }
     using ReferenceListWindow::fill;
-    using ReferenceListWindow::resetSortFlag;
+    using ReferenceListWindow::resetSortOrder;
     QStringList captionsWhileFilling;
 };
 
@@ -266,10 +266,10 @@ private slots:
                                 "Тула-300000"};
         QCOMPARE(w.list()->entries(), first);
         QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по индексу"));
-        QCOMPARE(w.sortFlag(), 0);
+        QCOMPARE(w.sortOrder(), ReferenceListWindow::SortOrder::Opening);
 
         w.sortButton()->click();
-        QCOMPARE(w.sortFlag(), 1);
+        QCOMPARE(w.sortOrder(), ReferenceListWindow::SortOrder::Swapped);
         QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по названию"));
         QCOMPARE(w.list()->entries(), (QStringList{"101000-Москва", "101000-Москва", "300000-Тула",
                                                    "649000-Горно-Алтайск", "655000-абакан"}));
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Справочник"));
 
         w.sortButton()->click(); // twice: exactly the first order again
-        QCOMPARE(w.sortFlag(), 0);
+        QCOMPARE(w.sortOrder(), ReferenceListWindow::SortOrder::Opening);
         QCOMPARE(w.list()->entries(), first);
         QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по индексу"));
         QVERIFY(messages.messages.isEmpty());
@@ -304,8 +304,8 @@ private slots:
         FileListWindow w(QStringLiteral("\\t1.tdb"), SwapRule::LastHyphen, false);
         w.fill();
         w.sortButton()->click();
-        w.resetSortFlag();
-        QCOMPARE(w.sortFlag(), 0);
+        w.resetSortOrder();
+        QCOMPARE(w.sortOrder(), ReferenceListWindow::SortOrder::Opening);
         QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по индексу"));
         w.sortButton()->click();
         QCOMPARE(w.list()->entries().first(), QStringLiteral("81371-Гатчина"));

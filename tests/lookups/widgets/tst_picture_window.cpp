@@ -109,7 +109,7 @@ void TestPictureWindow::buildWithoutPictures()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     fillOldLines(w);
     MessageCatcher messages;
-    w.menuAction(QStringLiteral("kodSnimok"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("kodSnimok"))->trigger();
     QCOMPARE(messages.messages, QStringList{lookups::picturesUnreadableText()});
     QCOMPARE(w.line(1), QStringLiteral("old 1"));
     // Nothing is taken for a picture: a dropped file is refused, a pasted one pastes its name.
@@ -120,7 +120,7 @@ void TestPictureWindow::buildWithoutPictures()
 void TestPictureWindow::menuItem()
 {
     ProgramWindow w;
-    QAction *item = w.menuAction(QStringLiteral("kodSnimok"));
+    QAction *item = w.findChild<QAction *>(QStringLiteral("kodSnimok"));
     QVERIFY(item);
     QCOMPARE(item->text(), QStringLiteral("Ко&д со снимка…"));
     QVERIFY(item->shortcut().isEmpty());
@@ -149,7 +149,7 @@ void TestPictureWindow::fileDialogChoosesAPicture()
         dialog->selectFile(kEan13Picture);
         dialog->accept();
     });
-    w.menuAction(QStringLiteral("kodSnimok"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("kodSnimok"))->trigger();
     QCOMPARE(title, QStringLiteral("Код со снимка"));
     QCOMPARE(w.inputText(), QStringLiteral("4601234567893"));
     QCOMPARE(w.line(1), kRussia);
@@ -167,7 +167,7 @@ void TestPictureWindow::fileDialogChoosesAPicture()
         history = dialog->history();
         dialog->reject();
     });
-    w.menuAction(QStringLiteral("kodSnimok"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("kodSnimok"))->trigger();
     QVERIFY2(directory != kPictureDir, qPrintable(directory));
     QVERIFY2(!history.contains(kPictureDir), qPrintable(history.join(u',')));
     QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -182,7 +182,7 @@ void TestPictureWindow::fileDialogCancelled()
     w.setInputText(QStringLiteral("typed"));
     MessageCatcher messages;
     whenModalOpens([](QWidget *window) { qobject_cast<QDialog *>(window)->reject(); });
-    w.menuAction(QStringLiteral("kodSnimok"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("kodSnimok"))->trigger();
     QCOMPARE(w.inputText(), QStringLiteral("typed"));
     QCOMPARE(w.line(1), QStringLiteral("old 1"));
     QCOMPARE(messages.messages, QStringList());

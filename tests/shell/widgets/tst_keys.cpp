@@ -82,7 +82,7 @@ private slots:
             // Checked after the window is closed, so a failure cannot leave it open.
             chooser->close();
         });
-        w.menuAction(QStringLiteral("kv"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
         QVERIFY(chooserClosed);
         QCOMPARE(next, QStringLiteral("Меры объема - Cubic Measure"));
     }
@@ -126,7 +126,7 @@ private slots:
             });
             chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         });
-        w.menuAction(QStringLiteral("kv"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
         QCOMPARE(shown, result);
         QVERIFY(stillOpen); // Enter converts; it does not close the window
         QCOMPARE(caught.messages, messages);

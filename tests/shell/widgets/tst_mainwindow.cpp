@@ -1,7 +1,9 @@
+#include "base/widgets/look.h"
+#include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 #include "program.h"
-#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
+#include "shell/widgets/mainwindow_p.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -307,7 +309,7 @@ private slots:
                 items << item->objectName();
         }
         QCOMPARE(items.size(), 12 + 10 + 2);
-        const QStringList &connected = w.connectedItems();
+        const QStringList &connected = shell::connectedItems(w);
         // Every row names an item the window has.
         QCOMPARE(qsizetype(programCommands().size()), connected.size());
         for (const QString &item : items) {
@@ -405,7 +407,7 @@ private slots:
         for (int n = 1; n <= 3; ++n)
             w.setLine(n, QString::number(n));
         QCOMPARE(w.line(2), QStringLiteral("2"));
-        w.clearLines();
+        testing::clearLines(w);
         for (int n = 1; n <= 3; ++n)
             QVERIFY(w.line(n).isEmpty());
         // A line number outside 1..3 reads nothing and writes nowhere, in every build.

@@ -1,8 +1,8 @@
 // The program's style draws each set of colours with one shared palette: what the
 // platform's style keeps of its drawing under the palette's key is found again by the
 // next window with the same colours, and every control is still drawn in its own colours.
-#include "shell/widgets/look.h"
-#include "shell/widgets/programstyle.h"
+#include "base/widgets/look.h"
+#include "base/widgets/programstyle.h"
 
 #include <QCommonStyle>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "shell/widgets/programstyle.h"
+#include "base/widgets/programstyle.h"
 
-#include "shell/widgets/legibility.h"
+#include "base/widgets/legibility.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -43,6 +43,6 @@ QCursor programCursor();
 void paintDarkBlue(QWidget *w);
 
 // Dark-blue background, icon and pointer of a program window.
-void applyWindowLook(QWidget *window, bool ownPointer = true);
+void applyWindowLook(QWidget *window);
 
 } // namespace tarvel::shell

@@ -1,4 +1,5 @@
-#include "shell/widgets/messagebox.h"
+#include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 
 #include <QApplication>
 #include <QMessageBox>

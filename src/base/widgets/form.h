@@ -9,8 +9,8 @@
 // A window tells the window that opened it what to change there (empty a result line,
 // write an answer) by the signal answered(), which openModal() connects.
 
-#include "shell/answer.h"
-#include "shell/widgets/look.h"
+#include "base/answer.h"
+#include "base/widgets/look.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -29,16 +29,12 @@ class Form : public QDialog
 {
     Q_OBJECT
 public:
-    Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips,
-         bool ownPointer = true);
+    Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips);
     ~Form() override;
 
     // Loads, shows modally and returns once the window is closed; hands back the
     // window that replaced it, if any.
     std::unique_ptr<Form> runModal();
-
-    // True once another window has taken this one's place.
-    bool replaced() const { return successor != nullptr; }
 
 signals:
     // What the window that opened this one is to carry out.
@@ -70,6 +66,7 @@ protected:
 
 private:
     std::unique_ptr<Form> successor;
+    friend bool isReplaced(const Form &form);
     QPointer<QAbstractButton> enterButton;
 };
 

@@ -1,7 +1,8 @@
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
+#include "base/widgets/form_p.h"
 
-#include "shell/widgets/fittinglabel.h"
-#include "shell/widgets/wrapbutton.h"
+#include "base/widgets/fittinglabel.h"
+#include "base/widgets/wrapbutton.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,15 +11,14 @@
 
 namespace tarvel::shell {
 
-Form::Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips,
-           bool ownPointer)
+Form::Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(true);
-    applyWindowLook(this, ownPointer);
+    applyWindowLook(this);
     setFixedSize(twipsToPixels(this, widthTwips), twipsToPixels(this, heightTwips));
 }
 
@@ -108,6 +108,11 @@ void openModal(std::unique_ptr<Form> first, const AnswerSink &answers)
             QObject::connect(f.get(), &Form::answered, f.get(), answers);
         f = f->runModal();
     }
+}
+
+bool isReplaced(const Form &form)
+{
+    return form.successor != nullptr;
 }
 
 } // namespace tarvel::shell

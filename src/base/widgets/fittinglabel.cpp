@@ -1,4 +1,4 @@
-#include "shell/widgets/fittinglabel.h"
+#include "base/widgets/fittinglabel.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "shell/widgets/textfit.h"
+#include "base/widgets/textfit.h"
 
 #include <QFontMetrics>
 #include <QPainter>

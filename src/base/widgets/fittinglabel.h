@@ -2,7 +2,7 @@
 // A label whose text always fits: a text too long for one line breaks at blanks onto
 // the next and, where the label is too low for that, is drawn a little smaller.
 
-#include "shell/widgets/textfit.h"
+#include "base/widgets/textfit.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "shell/widgets/wrapbutton.h"
+#include "base/widgets/wrapbutton.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "shell/widgets/look.h"
+#include "base/widgets/look.h"
 
-#include "shell/widgets/programstyle.h"
+#include "base/widgets/programstyle.h"
 
 #include <QDir>
 #include <QPainter>
@@ -111,13 +111,12 @@ void paintDarkBlue(QWidget *w)
     w->setAutoFillBackground(true);
 }
 
-void applyWindowLook(QWidget *window, bool ownPointer)
+void applyWindowLook(QWidget *window)
 {
     useProgramStyle();
     paintDarkBlue(window);
     window->setWindowIcon(programIcon());
-    if (ownPointer)
-        window->setCursor(programCursor());
+    window->setCursor(programCursor());
 }
 
 } // namespace tarvel::shell

@@ -5,7 +5,7 @@
 // the rows and carries out what the handlers answer; a window opens only when an
 // answer hands over its opener.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // Enter presses the button when it has the focus, as Space does, in the main window as
 // in a secondary one; it never makes the button a window's default button.
 
-#include "shell/widgets/textfit.h"
+#include "base/widgets/textfit.h"
 
 #include <QPushButton>
 

@@ -1,4 +1,4 @@
-#include "shell/widgets/legibility.h"
+#include "base/widgets/legibility.h"
 
 #include <algorithm>
 #include <cmath>

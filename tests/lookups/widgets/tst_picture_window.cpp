@@ -147,7 +147,7 @@ void TestPictureWindow::fileDialogChoosesAPicture()
         QVERIFY(dialog);
         title = dialog->windowTitle();
         dialog->selectFile(kEan13Picture);
-        dialog->accept();
+        QMetaObject::invokeMethod(dialog, "accept");
     });
     w.findChild<QAction *>(QStringLiteral("kodSnimok"))->trigger();
     QCOMPARE(title, QStringLiteral("Код со снимка"));

@@ -51,18 +51,6 @@ QByteArray companionBytes(int scale)
     return encoded(kSize * scale, scale == 2 ? Qt::green : Qt::blue, "png");
 }
 
-// The CRC-32 a PNG chunk ends with, over its type and data.
-quint32 chunkCrc(QByteArrayView bytes)
-{
-    quint32 crc = 0xFFFFFFFF;
-    for (char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
-    }
-    return ~crc;
-}
-
 QString colourShown(const QLabel *box)
 {
     if (box->pixmap().isNull())
@@ -205,7 +193,7 @@ void TestPictureScreens::unusableCompanionFallsBackSilently_data()
     // A header that claims 60000 x 60000 pixels, sound to the last check sum.
     QByteArray huge = good;
     huge.replace(16, 8, QByteArray::fromHex("0000ea600000ea60"));
-    const quint32 crc = chunkCrc(QByteArrayView(huge).sliced(12, 17));
+    const quint32 crc = tarvel::testing::slowpictures_detail::crc32(QByteArrayView(huge).sliced(12, 17));
     for (int i = 0; i < 4; ++i)
         huge[29 + i] = char(crc >> (24 - 8 * i));
     QTest::newRow("without its end") << "file" << good.left(good.size() - 12);

@@ -4,8 +4,8 @@
 // stands for in the form the barcode lookups read, and the answer for the one a person
 // means.
 
-#include "lookups/elementstring.h"
 #include "base/answer.h"
+#include "lookups/elementstring.h"
 
 #include <QList>
 #include <QString>

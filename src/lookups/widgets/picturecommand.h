@@ -3,8 +3,8 @@
 // window hands over when a picture is dropped onto it or pasted into its input field.
 // All three end in one answer (lookups/picturecodes.h).
 
-#include "lookups/picturecodes.h"
 #include "base/answer.h"
+#include "lookups/picturecodes.h"
 
 #include <QImage>
 #include <QString>

@@ -146,7 +146,11 @@ void TestPictureWindow::fileDialogChoosesAPicture()
         auto *dialog = qobject_cast<QFileDialog *>(window);
         QVERIFY(dialog);
         title = dialog->windowTitle();
-        dialog->selectFile(kEan13Picture);
+        // As a user does: type the file's name into the focused name field and accept.
+        // (selectFile() leaves a focused name field alone.)
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(kEan13Picture);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     w.findChild<QAction *>(QStringLiteral("kodSnimok"))->trigger();
@@ -155,7 +159,7 @@ void TestPictureWindow::fileDialogChoosesAPicture()
     QCOMPARE(w.line(1), kRussia);
     QCOMPARE(w.line(2), QStringLiteral("КОД ВЕРЕН"));
     QCOMPARE(w.line(3), QString());
-    QTRY_COMPARE(shell::lastAnnouncement(&w), QStringLiteral("КОД ВЕРЕН"));
+    QTRY_COMPARE(shell::lastAnnouncement(&w), kRussia + QStringLiteral(". КОД ВЕРЕН"));
 
     // The next opening starts afresh, and nothing was written for the dialog.
     QString directory;
@@ -243,7 +247,7 @@ void TestPictureWindow::paste()
     QCOMPARE(w.inputText(), QStringLiteral("4601234567893"));
     QCOMPARE(w.line(1), kRussia);
     QCOMPARE(w.line(2), QStringLiteral("КОД ВЕРЕН"));
-    QTRY_COMPARE(shell::lastAnnouncement(&w), QStringLiteral("КОД ВЕРЕН"));
+    QTRY_COMPARE(shell::lastAnnouncement(&w), kRussia + QStringLiteral(". КОД ВЕРЕН"));
 }
 
 void TestPictureWindow::pastingTextStillPastes()

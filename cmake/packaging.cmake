@@ -173,7 +173,8 @@ tarvel_debian_field(Section package_section)
 tarvel_debian_field(Priority package_priority)
 tarvel_debian_relations(Recommends package_recommends)
 # The packages named in Depends besides the substitutions (${shlibs:Depends} is computed by
-# debdepends.cmake, ${misc:Depends} is debhelper's).
+# debdepends.cmake, ${misc:Depends} is debhelper's): what dpkg-shlibdeps cannot see, the
+# plugins Qt loads by name (WebP pictures) and Qt's own texts in Russian.
 tarvel_debian_relations(Depends package_depends)
 string(REGEX REPLACE "\\$\\{[^}]*\\}(, )?" "" package_depends "${package_depends}")
 string(REGEX REPLACE "(, )+$" "" package_depends "${package_depends}")

@@ -76,6 +76,13 @@ if(TARVEL_SANITIZE)
                COMPILE_DEFINITIONS TARVEL_MONKEY_DEFAULT_ACTIONS=1500)
 endif()
 
+# The tests of codes in pictures draw their barcodes with ZXing's writer where the build
+# reads pictures with ZXing.
+if(TARVEL_BARCODE_PICTURES)
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/lookups/widgets/tst_barcodepictures.cpp APPEND PROPERTY
+               COMPILE_DEFINITIONS TARVEL_BARCODE_PICTURES=1)
+endif()
+
 # The check of every window runs a second time with the screen scaled by two.
 if(TEST shell_widgets_tst_everywindow)
   add_test(NAME shell_widgets_tst_everywindow_scale2 COMMAND tarvel-tests-widgets tst_everywindow)

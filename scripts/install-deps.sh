@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests, the benchmarks and the Debian package
+# Installs the Debian packages the build (libzxing-dev reads barcodes from pictures,
+# qt6-image-formats-plugins reads WebP ones), the tests, the benchmarks and the Debian package
 # (cpack, its test and validators) need (run as root); libchm-bin reads the compiled help
 # back in its test; clang-format checks the sources' formatting in .ci/run; clang and its runtimes serve the sanitizer build and the fuzz targets;
 # xvfb, dbus, at-spi2-core and python3-pyatspi run the program as a screen reader sees it;
@@ -8,7 +9,7 @@
 # The source-package route needs the build dependencies of debian/control on top
 # (apt-get build-dep ./).
 set -e
-packages="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
+packages="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libzxing-dev qt6-image-formats-plugins libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
   dpkg-dev file lintian desktop-file-utils appstream libchm-bin clang clang-format libclang-rt-14-dev
   xvfb dbus at-spi2-core python3-pyatspi qt6-translations-l10n weston qt6-wayland"
 missing=""

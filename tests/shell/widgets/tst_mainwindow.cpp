@@ -255,6 +255,7 @@ private slots:
                              "UPZN=Расшифровка &знаков на упаковке",
                              "tk=&Телефонные коды стран",
                              "fk=&Флаги и коды стран, символика международных организаций",
+                             "kodSnimok=Ко&д со снимка…",
                          }));
         QStringList help;
         for (QAction *a : top[1]->menu()->actions()) {
@@ -415,7 +416,7 @@ private slots:
             for (QAction *item : menu->menu()->actions())
                 items << item->objectName();
         }
-        QCOMPARE(items.size(), 12 + 9 + 2);
+        QCOMPARE(items.size(), 12 + 10 + 2);
         const QStringList &connected = shell::connectedItems(w);
         // Every row names an item the window has.
         QCOMPARE(qsizetype(programCommands().size()), connected.size());
@@ -454,7 +455,7 @@ private slots:
             }
         }
         QCOMPARE(buttons.size(), 12);
-        QCOMPARE(items.size(), 9 + 2);
+        QCOMPARE(items.size(), 10 + 2);
     }
 
     // A window hands its answer to the main window that opened it, not to another one.

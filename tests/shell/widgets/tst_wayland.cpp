@@ -21,7 +21,8 @@ using tarvel::testing::ProgramWindow;
 namespace {
 
 // Runs check once the modal window the trigger opens is shown and exposed, then closes
-// it; returns whether it came up.
+// it and whatever modal window is left over it (a message the check did not expect), so
+// that a failing check fails the test rather than holding it; returns whether it came up.
 bool withModal(const std::function<void()> &trigger, const std::function<void(QWidget *)> &check)
 {
     bool seen = false;
@@ -31,15 +32,15 @@ bool withModal(const std::function<void()> &trigger, const std::function<void(QW
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, [&, poll] {
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->isVisible() && modal->windowHandle() && modal->windowHandle()->isExposed()) {
-            poll->stop();
+        if (seen || clock.elapsed() > 10000) {
+            if (modal)
+                modal->close();
+            else
+                poll->stop();
+        } else if (modal && modal->isVisible() && modal->windowHandle() && modal->windowHandle()->isExposed()) {
             seen = true;
             check(modal);
             modal->close();
-        } else if (clock.elapsed() > 10000) {
-            poll->stop();
-            if (modal)
-                modal->close();
         }
     });
     poll->start();
@@ -90,6 +91,7 @@ private slots:
     {
         QFETCH(QString, menuItem);
         QFETCH(QString, window);
+        testing::DataFolderOverride shipped(QStringLiteral(TARVEL_BINARY_DIR)); // the lists show their pictures
         ProgramWindow w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -38,14 +38,6 @@ int layerOf(const QString &folder)
     return -1;
 }
 
-// Headers that belong to the platform seam but still live in the folder they came from;
-// each is named here until it moves into src/platform.
-const QStringList &platformHeadersElsewhere()
-{
-    static const QStringList headers = {QStringLiteral("shell/widgets/announce.h")};
-    return headers;
-}
-
 QStringList srcFolders(const QString &srcRoot)
 {
     return QDir(srcRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -135,8 +127,7 @@ QStringList wrongIncludes(const QString &srcRoot, const QString &file)
         const QString other = header.section(u'/', 0, 0);
         if (other == folder || !QFile::exists(srcRoot + u'/' + other))
             continue; // its own folder, or no folder of src/ (a Qt or system header)
-        const int layer =
-            platformHeadersElsewhere().contains(header) ? layerOf(QStringLiteral("platform")) : layerOf(other);
+        const int layer = layerOf(other);
         if (layer < 0 || layer >= own)
             wrong << where + QStringLiteral(": layer %1 from layer %2").arg(layer < 0 ? kTop : layer).arg(own);
     }
@@ -151,7 +142,6 @@ class TestLayers : public QObject
 
 private slots:
     void everyFolderHasALayer();
-    void platformHeadersElsewhereExist();
     void includesLookDown_data();
     void includesLookDown();
     void wrongIncludesAreFound_data();
@@ -168,15 +158,6 @@ void TestLayers::everyFolderHasALayer()
     QVERIFY(folders.contains(QStringLiteral("data")));
     for (const QString &folder : folders)
         QVERIFY2(layerOf(folder) >= 0, qPrintable(folder + QStringLiteral(" has no layer")));
-}
-
-// A header listed as the platform's while it has moved on would hide nothing, but the
-// list would stop saying where the seam's headers are.
-void TestLayers::platformHeadersElsewhereExist()
-{
-    for (const QString &header : platformHeadersElsewhere())
-        QVERIFY2(QFile::exists(QStringLiteral(TARVEL_SOURCE_DIR "/src/") + header),
-                 qPrintable(header + QStringLiteral(" has moved: take it off the list")));
 }
 
 void TestLayers::includesLookDown_data()

@@ -1,10 +1,10 @@
 #include "charts/widgets/laundrywindow.h"
 
 #include "base/texts.h"
+#include "base/widgets/announce.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
 #include "lists/widgets/picturereporter.h"
-#include "shell/widgets/announce.h"
 
 #include <QLabel>
 

@@ -2,10 +2,10 @@
 
 #include "base/numbers.h"
 #include "base/texts.h"
+#include "base/widgets/announce.h"
 #include "converters/otherquantities.h"
 #include "converters/units.h"
 #include "converters/widgets/arrows.h"
-#include "shell/widgets/announce.h"
 
 #include <QLabel>
 #include <QLineEdit>

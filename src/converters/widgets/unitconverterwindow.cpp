@@ -2,12 +2,12 @@
 
 #include "base/numbers.h"
 #include "base/texts.h"
+#include "base/widgets/announce.h"
 #include "base/widgets/messagebox.h"
 #include "converters/units.h"
 #include "converters/widgets/arrows.h"
 #include "converters/widgets/unitplaces.h"
 #include "converters/widgets/wrapcheckbox.h"
-#include "shell/widgets/announce.h"
 
 #include <QLabel>
 #include <QLineEdit>

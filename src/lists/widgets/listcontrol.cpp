@@ -1,8 +1,8 @@
 #include "lists/widgets/listcontrol.h"
 
+#include "base/widgets/announce.h"
 #include "data/tdbreader.h"
 #include "lists/widgets/entryview.h"
-#include "shell/widgets/announce.h"
 
 #include <QCoreApplication>
 #include <QHelpEvent>

@@ -1,11 +1,11 @@
 #include "lists/widgets/listwindow.h"
 
 #include "base/texts.h"
+#include "base/widgets/announce.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/picturereporter.h"
-#include "shell/widgets/announce.h"
 
 #include <QLabel>
 #include <QLineEdit>

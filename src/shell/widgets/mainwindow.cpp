@@ -1,13 +1,13 @@
 #include "shell/widgets/mainwindow.h"
 #include "shell/widgets/mainwindow_p.h"
 
+#include "base/widgets/announce.h"
 #include "base/widgets/fittinglabel.h"
 #include "base/widgets/form.h"
 #include "base/widgets/look.h"
 #include "base/widgets/messagebox.h"
 #include "base/widgets/programstyle.h"
 #include "base/widgets/wrapbutton.h"
-#include "shell/widgets/announce.h"
 
 #include <QAction>
 #include <QClipboard>

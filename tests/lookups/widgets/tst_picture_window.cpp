@@ -2,9 +2,9 @@
 // dialog, a picture dropped onto the window or onto the input field, a picture or a
 // copied picture file pasted into the input field; and a scanner typing a marking code.
 
+#include "base/widgets/announce.h"
 #include "lookups/picturecodes.h"
 #include "lookups/widgets/picturecommand.h"
-#include "shell/widgets/announce.h"
 #include "testutil.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/widgets/announce.h"
+#include "base/widgets/announce.h"
 
 #include "platform/widgets/desktop.h"
 

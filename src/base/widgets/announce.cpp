@@ -1,4 +1,5 @@
 #include "base/widgets/announce.h"
+#include "base/widgets/announce_p.h"
 
 #include "platform/widgets/desktop.h"
 

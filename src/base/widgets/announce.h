@@ -17,8 +17,4 @@ namespace tarvel::shell {
 // once; empty texts are left out.
 void announce(QWidget *from, const QString &text);
 
-// The last text spoken on behalf of the window (empty before the first), once the
-// event loop has passed.
-QString lastAnnouncement(const QWidget *window);
-
 } // namespace tarvel::shell

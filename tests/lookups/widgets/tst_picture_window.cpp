@@ -2,7 +2,7 @@
 // dialog, a picture dropped onto the window or onto the input field, a picture or a
 // copied picture file pasted into the input field; and a scanner typing a marking code.
 
-#include "base/widgets/announce.h"
+#include "base/widgets/announce_p.h"
 #include "lookups/picturecodes.h"
 #include "lookups/widgets/picturecommand.h"
 #include "testutil.h"

@@ -2,7 +2,7 @@
 // entry and picture a list window marks, each spoken without the focus moving, while
 // the screen shows what it showed before.
 
-#include "base/widgets/announce.h"
+#include "base/widgets/announce_p.h"
 #include "testutil.h"
 
 #include <QAccessible>

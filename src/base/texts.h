@@ -5,9 +5,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <deque>
 #include <span>
-#include <string>
 
 namespace tarvel::shell {
 
@@ -32,16 +30,5 @@ inline QStringView withoutTrailingBlanks(QStringView s)
         s.chop(1);
     return s;
 }
-
-// Texts made from the records of a table once and kept for the life of the program, so
-// that rows of plain text pointers can point at them as at the literals of the tables.
-class KeptTexts
-{
-public:
-    const char16_t *keep(QStringView s) { return texts.emplace_back(s.utf16(), size_t(s.size())).c_str(); }
-
-private:
-    std::deque<std::u16string> texts; // grows without moving what it holds
-};
 
 } // namespace tarvel::shell

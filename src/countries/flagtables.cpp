@@ -326,12 +326,18 @@ QString codeFirst(const Country &c, Ending ending)
     return text(c.codes) + QStringLiteral(" - ") + text(c.name) + (ending == Blank ? QStringLiteral(" ") : QString());
 }
 
+// The preview rows point into texts built once and kept for the life of the program.
+const char16_t *textOf(const QString &kept)
+{
+    return reinterpret_cast<const char16_t *>(kept.utf16());
+}
+
 // Both entries of every short-list country are keys of the flag preview.
 struct ShortList
 {
     QStringList byName;
     QStringList byCode;
-    shell::KeptTexts texts;
+    QStringList pictures; // one per country, the flag of both its keys
     std::vector<lists::PreviewRow> preview;
 
     ShortList()
@@ -349,9 +355,12 @@ struct ShortList
             const Country &c = *country;
             byName << nameFirst(c);
             byCode << codeFirst(c, c.shortCodeFirst);
-            const char16_t *picture = texts.keep(QStringLiteral("\\FLAGI\\") + text(c.flag));
-            preview.push_back({.key = texts.keep(byName.last()), .picture = picture});
-            preview.push_back({.key = texts.keep(byCode.last()), .picture = picture});
+            pictures << QStringLiteral("\\FLAGI\\") + text(c.flag);
+        }
+        // Filled, the lists no longer grow: the texts stay where they are.
+        for (qsizetype i = 0; i < pictures.size(); ++i) {
+            preview.push_back({.key = textOf(byName[i]), .picture = textOf(pictures[i])});
+            preview.push_back({.key = textOf(byCode[i]), .picture = textOf(pictures[i])});
         }
     }
 };
@@ -364,16 +373,16 @@ const ShortList &shortList()
 
 struct Organisations
 {
-    shell::KeptTexts texts;
+    QStringList pictures;
     std::vector<lists::PreviewRow> preview;
 
     Organisations()
     {
-        for (const char16_t *entry : kOrganisations) {
-            const QString name = shell::withoutTrailingBlanks(entry).toString();
-            preview.push_back(
-                {.key = entry, .picture = texts.keep(QStringLiteral("\\FLAGI\\") + name + QStringLiteral(".JPG"))});
-        }
+        for (const char16_t *entry : kOrganisations)
+            pictures << QStringLiteral("\\FLAGI\\") + shell::withoutTrailingBlanks(entry).toString()
+                            + QStringLiteral(".JPG");
+        for (qsizetype i = 0; i < pictures.size(); ++i)
+            preview.push_back({.key = kOrganisations[i], .picture = textOf(pictures[i])});
     }
 };
 

@@ -302,57 +302,49 @@ QString line(const QString &name, int code, Ending ending)
     return name + u' ' + QString::number(code) + (ending == Blank ? QStringLiteral(" ") : QString());
 }
 
-struct Table
+ResultRow codeRow(int code)
 {
-    shell::KeptTexts texts;
+    const QString key = QString::number(code);
+    for (const CodeLines &w : kCodeLines)
+        if (w.code == code)
+            return {key, {text(w.lines[0]), text(w.lines[1]), text(w.lines[2])}};
+    const Country &c = *std::find_if(std::begin(kCountries), std::end(kCountries),
+                                     [code](const Country &c) { return c.code == code; });
+    return {key, {line(unbracketed(c.name), code, c.answerEnding)}};
+}
+
+std::vector<ResultRow> buildRows()
+{
+    std::vector<int> codes;
+    for (const Country &c : kCountries)
+        codes.push_back(c.code);
+    std::sort(codes.begin(), codes.end());
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
     std::vector<ResultRow> rows;
-
-    Table()
-    {
-        std::vector<int> codes;
-        for (const Country &c : kCountries)
-            codes.push_back(c.code);
-        std::sort(codes.begin(), codes.end());
-        codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
-        for (int code : codes)
-            rows.push_back(codeRow(code));
-        for (const Country &c : kCountries) {
-            const QString key = c.key ? text(c.key) : text(c.name);
-            const QString answer = c.answer ? text(c.answer) : line(key, c.code, c.answerEnding);
-            rows.push_back({texts.keep(key), {texts.keep(answer), nullptr, nullptr}});
-        }
+    rows.reserve(codes.size() + std::size(kCountries));
+    for (int code : codes)
+        rows.push_back(codeRow(code));
+    for (const Country &c : kCountries) {
+        const QString key = c.key ? text(c.key) : text(c.name);
+        const QString answer = c.answer ? text(c.answer) : line(key, c.code, c.answerEnding);
+        rows.push_back({key, {answer}});
     }
-
-    ResultRow codeRow(int code)
-    {
-        const char16_t *key = texts.keep(QString::number(code));
-        for (const CodeLines &w : kCodeLines)
-            if (w.code == code)
-                return {key, {w.lines[0], w.lines[1], w.lines[2]}};
-        const Country &c = *std::find_if(std::begin(kCountries), std::end(kCountries),
-                                         [code](const Country &c) { return c.code == code; });
-        return {key, {texts.keep(line(unbracketed(c.name), code, c.answerEnding)), nullptr, nullptr}};
-    }
-};
-
-const Table &table()
-{
-    static const Table t;
-    return t;
+    return rows;
 }
 
 } // namespace
 
 std::span<const ResultRow> countryCodeRows()
 {
-    return table().rows;
+    static const std::vector<ResultRow> rows = buildRows();
+    return rows;
 }
 
 shell::Answer lookupCountryCode(const QString &input)
 {
     for (const ResultRow &row : countryCodeRows()) {
-        if (input == QStringView(row.key))
-            return shell::allLines(text(row.lines[0]), text(row.lines[1]), text(row.lines[2]));
+        if (input == row.key)
+            return shell::allLines(row.lines[0], row.lines[1], row.lines[2]);
     }
     return shell::allLines(shell::notFoundText());
 }

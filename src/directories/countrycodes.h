@@ -12,11 +12,11 @@
 namespace tarvel::directories {
 
 // A key compared with the whole input, and the texts it writes into result lines 1..3
-// (nullptr: the line is emptied).
+// (a null text: the line is emptied).
 struct ResultRow
 {
-    const char16_t *key;
-    const char16_t *lines[3];
+    QString key;
+    QString lines[3];
 };
 
 // The 203 code keys in ascending order, then the 227 name keys; searched in this order.

@@ -160,31 +160,25 @@ QString entry(const City &c, const char16_t *difference)
     return text(c.name) + QStringLiteral("  ") + text(difference) + QString(c.trailingBlanks, u' ');
 }
 
-struct Table
-{
-    shell::KeptTexts texts;
-    std::vector<TimeRow> rows;
-
-    Table()
-    {
-        for (const City &c : kCities)
-            rows.push_back({c.name, texts.keep(entry(c, c.difference))});
-    }
-};
-
 } // namespace
 
 std::span<const TimeRow> timeRows()
 {
-    static const Table table;
-    return table.rows;
+    static const std::vector<TimeRow> rows = [] {
+        std::vector<TimeRow> out;
+        out.reserve(std::size(kCities));
+        for (const City &c : kCities)
+            out.push_back({c.name, entry(c, c.difference)});
+        return out;
+    }();
+    return rows;
 }
 
 shell::Answer lookupTimeDifference(const QString &input)
 {
     for (const TimeRow &row : timeRows()) {
         if (input == QStringView(row.key))
-            return shell::firstLineOnly(text(row.answer));
+            return shell::firstLineOnly(row.answer);
     }
     return shell::firstLineOnly(shell::notFoundText());
 }

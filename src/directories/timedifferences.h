@@ -14,7 +14,7 @@ namespace tarvel::directories {
 struct TimeRow
 {
     const char16_t *key;
-    const char16_t *answer;
+    QString answer;
 };
 
 // 130 rows; a city listed twice answers from its first row.

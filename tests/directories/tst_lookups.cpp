@@ -169,10 +169,10 @@ void TestLookups::countryTablesAgree()
     const QRegularExpression digits(QStringLiteral("^[1-9][0-9]*$"));
     QSet<QString> codeKeys;
     for (size_t i = 0; i < 203; ++i) {
-        const QString key = QString::fromUtf16(rows[i].key);
+        const QString key = rows[i].key;
         QVERIFY2(digits.match(key).hasMatch(), qPrintable(key));
         if (i > 0)
-            QVERIFY2(QString::fromUtf16(rows[i - 1].key).toLongLong() < key.toLongLong(), qPrintable(key));
+            QVERIFY2(rows[i - 1].key.toLongLong() < key.toLongLong(), qPrintable(key));
         codeKeys.insert(key);
     }
 
@@ -190,11 +190,11 @@ void TestLookups::countryTablesAgree()
         listedCodes.insert(code);
         withBlank += m.captured(3).isEmpty() ? 0 : 1;
         const ResultRow &nameRow = rows[size_t(203 + i)];
-        const QString key = QString::fromUtf16(nameRow.key);
+        const QString key = nameRow.key;
         QVERIFY2(!allKeys.contains(key), qPrintable(key));
         allKeys.insert(key);
-        QVERIFY2(QString::fromUtf16(nameRow.lines[0]).trimmed().endsWith(u' ' + code), qPrintable(key));
-        QVERIFY(!nameRow.lines[1] && !nameRow.lines[2]);
+        QVERIFY2(nameRow.lines[0].trimmed().endsWith(u' ' + code), qPrintable(key));
+        QVERIFY(nameRow.lines[1].isNull() && nameRow.lines[2].isNull());
         if (key != m.captured(1))
             renamed.insert(key);
         // A code of one country names it as listed (six codes drop the parentheses).
@@ -221,7 +221,7 @@ void TestLookups::countryTablesAgree()
     // Exactly six names carry Latin look-alike letters.
     int latin = 0;
     for (size_t i = 203; i < rows.size(); ++i)
-        latin += QString::fromUtf16(rows[i].key).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) ? 1 : 0;
+        latin += rows[i].key.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) ? 1 : 0;
     QCOMPARE(latin, 6);
 }
 
@@ -341,7 +341,7 @@ void TestLookups::timeTablesAgree()
     int blagoveshchensk = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const QString key = QString::fromUtf16(rows[i].key);
-        const QString text = QString::fromUtf16(rows[i].answer);
+        const QString text = rows[i].answer;
         const QRegularExpressionMatch m = answer.match(text);
         QVERIFY2(m.hasMatch() && m.captured(1) == key, qPrintable(text));
         blagoveshchensk += key == QStringLiteral("Благовещенск") ? 1 : 0;

@@ -74,7 +74,7 @@ void BM_PictureToAnswer(benchmark::State &state)
     const QString path = photoFile(dir, which);
     bool found = false;
     for (auto _ : state) {
-        const tarvel::shell::Answer a = tarvel::lookups::pictureFileAnswer(path);
+        const tarvel::base::Answer a = tarvel::lookups::pictureFileAnswer(path);
         found = a.input.has_value();
         benchmark::DoNotOptimize(found);
     }

@@ -108,7 +108,7 @@ void BM_HostileSearch(benchmark::State &state)
     qsizetype shown = 0;
     for ([[maybe_unused]] auto _ : state) {
         const tarvel::directories::PostalSearch found = tarvel::directories::searchPostalCode(QStringLiteral("123456"));
-        const tarvel::shell::Answer lines = tarvel::directories::postalResultLines(found.match);
+        const tarvel::base::Answer lines = tarvel::directories::postalResultLines(found.match);
         shown = lines.line(1).size() + lines.line(2).size() + lines.line(3).size();
         benchmark::DoNotOptimize(shown);
     }

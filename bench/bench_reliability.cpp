@@ -53,9 +53,9 @@ struct SwallowedMessages
 {
     SwallowedMessages()
     {
-        tarvel::shell::setMessageSink([this](const QString &) { ++count; });
+        tarvel::base::setMessageSink([this](const QString &) { ++count; });
     }
-    ~SwallowedMessages() { tarvel::shell::setMessageSink({}); }
+    ~SwallowedMessages() { tarvel::base::setMessageSink({}); }
     int count = 0;
 };
 

@@ -61,18 +61,18 @@ struct Outcome
     QStringList buttons; // of the window reached
 };
 
-const std::vector<tarvel::shell::WindowRow> &windowTable()
+const std::vector<tarvel::base::WindowRow> &windowTable()
 {
-    static const std::vector<tarvel::shell::WindowRow> table = tarvel::programWindows();
+    static const std::vector<tarvel::base::WindowRow> table = tarvel::programWindows();
     return table;
 }
 
 void start(tarvel::shell::MainWindow *w, const Path &path)
 {
     if (path.byName) {
-        for (const tarvel::shell::WindowRow &row : windowTable())
+        for (const tarvel::base::WindowRow &row : windowTable())
             if (row.name == path.steps.first())
-                row.open(w, [w](const tarvel::shell::Answer &a) { w->carryOut(a); });
+                row.open(w, [w](const tarvel::base::Answer &a) { w->carryOut(a); });
         return;
     }
     w->setInputText(path.input);
@@ -170,7 +170,7 @@ QList<Path> discover(tarvel::shell::MainWindow *w)
         }
     };
     walk();
-    for (const tarvel::shell::WindowRow &row : windowTable())
+    for (const tarvel::base::WindowRow &row : windowTable())
         if (!seen.contains(row.name))
             queue << QList<Path>{{QString(), true, {row.name}, {}}};
     walk();
@@ -182,7 +182,7 @@ void BM_SoakWindows(benchmark::State &state)
 {
     if (qEnvironmentVariableIsSet("TARVEL_SOAK_PIXMAP_CACHE_KB"))
         QPixmapCache::setCacheLimit(qEnvironmentVariableIntValue("TARVEL_SOAK_PIXMAP_CACHE_KB"));
-    tarvel::shell::setMessageSink([](const QString &) {});
+    tarvel::base::setMessageSink([](const QString &) {});
     tarvel::shell::DesktopOverride desktop([](const QUrl &) { return true; });
     tarvel::shell::MainWindow w(tarvel::programCommands());
     w.show();
@@ -213,14 +213,14 @@ void BM_SoakWindows(benchmark::State &state)
             round();
         atEnd = settledMegabytes();
     }
-    tarvel::shell::setMessageSink({});
+    tarvel::base::setMessageSink({});
     QSet<QString> windows;
     for (const Path &p : plan)
         windows.insert(p.reached);
     state.counters["pixmap_cache_KB"] = QPixmapCache::cacheLimit();
     state.counters["windows"] = double(windows.size());
     QSet<QString> tableNames;
-    for (const tarvel::shell::WindowRow &row : windowTable())
+    for (const tarvel::base::WindowRow &row : windowTable())
         tableNames.insert(row.name);
     // Windows of the program's table the plan never reached: should be none.
     state.counters["table_windows"] = double(tableNames.size());

@@ -120,7 +120,7 @@ int runFirstPaintChild(int argc, char **argv, const QString &which)
     }
     // As the program's entry point does it.
     QApplication::setApplicationName(QStringLiteral("Тарвел"));
-    QApplication::setWindowIcon(tarvel::shell::programIcon());
+    QApplication::setWindowIcon(tarvel::base::programIcon());
     tarvel::shell::MainWindow w(tarvel::programCommands());
     w.centralWidget()->installEventFilter(&watch);
     w.show();

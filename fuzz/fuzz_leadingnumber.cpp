@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     QString text(qsizetype(size / 2), Qt::Uninitialized);
     std::memcpy(text.data(), data, size / 2 * 2);
-    const double value = tarvel::shell::leadingNumber(text);
+    const double value = tarvel::base::leadingNumber(text);
     if (!std::isfinite(value))
         return 0;
-    const double again = tarvel::shell::leadingNumber(tarvel::shell::numberText(value));
+    const double again = tarvel::base::leadingNumber(tarvel::base::numberText(value));
     FUZZ_CHECK(std::isfinite(again));
     FUZZ_CHECK(sameTo15Digits(again, value));
     return 0;

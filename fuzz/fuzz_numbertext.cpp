@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     double value;
     std::memcpy(&value, data, sizeof value);
-    const QString shown = tarvel::shell::numberText(value);
+    const QString shown = tarvel::base::numberText(value);
     if (!std::isfinite(value)) {
-        FUZZ_CHECK(shown == tarvel::shell::overflowText());
+        FUZZ_CHECK(shown == tarvel::base::overflowText());
         return 0;
     }
-    const double read = tarvel::shell::leadingNumber(shown);
+    const double read = tarvel::base::leadingNumber(shown);
     if (!std::isfinite(read) || !sameTo15Digits(read, value)) {
         std::fprintf(stderr, "%.17g shown as %s reads %.17g\n", value, qPrintable(shown), read);
         std::abort();

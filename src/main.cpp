@@ -20,6 +20,6 @@ int main(int argc, char *argv[])
     // A folder that cannot be used is said once, over the main window; every file it
     // should hold is then reported missing as it is asked for.
     if (const QString problem = tarvel::data::folderProblem(); !problem.isEmpty())
-        QTimer::singleShot(0, &w, [&w, problem] { tarvel::shell::showMessage(problem, &w); });
+        QTimer::singleShot(0, &w, [&w, problem] { tarvel::base::showMessage(problem, &w); });
     return QApplication::exec();
 }

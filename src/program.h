@@ -17,20 +17,20 @@
 
 namespace tarvel {
 
-inline std::vector<shell::CommandRow> programCommands()
+inline std::vector<base::CommandRow> programCommands()
 {
-    std::vector<shell::CommandRow> rows;
-    for (std::span<const shell::CommandRow> part :
+    std::vector<base::CommandRow> rows;
+    for (std::span<const base::CommandRow> part :
          {lookups::commandRows(), directories::commandRows(), vehicles::commandRows(), countries::commandRows(),
           converters::commandRows(), charts::commandRows(), shell::commandRows()})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }
 
-inline std::vector<shell::WindowRow> programWindows()
+inline std::vector<base::WindowRow> programWindows()
 {
-    std::vector<shell::WindowRow> rows;
-    for (std::vector<shell::WindowRow> part :
+    std::vector<base::WindowRow> rows;
+    for (std::vector<base::WindowRow> part :
          {lookups::windowRows(), directories::windowRows(), vehicles::windowRows(), countries::windowRows(),
           converters::windowRows(), charts::windowRows(), shell::windowRows()})
         rows.insert(rows.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));

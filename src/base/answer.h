@@ -17,7 +17,7 @@
 
 class QWidget;
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 struct Answer;
 
@@ -106,4 +106,4 @@ inline Answer openWindow(Opener window)
     return a;
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

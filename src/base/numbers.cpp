@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 namespace {
 
@@ -213,4 +213,4 @@ QString numberText(double value)
     return text;
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // The number a typed text begins with, 0 when there is none. Blanks, tabs and line
 // feeds are skipped wherever they stand ("1 500" is 1500); "." is the only decimal
@@ -38,4 +38,4 @@ inline QStringView prefixOf(QStringView text, qsizetype n)
     return text.left(n);
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

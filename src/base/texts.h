@@ -7,7 +7,7 @@
 
 #include <span>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 inline QString text(const char16_t *s)
 {
@@ -31,4 +31,4 @@ inline QStringView withoutTrailingBlanks(QStringView s)
     return s;
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

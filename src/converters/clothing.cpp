@@ -74,7 +74,7 @@ SizeCheck checkSize(const QString &typed)
 {
     if (typed.isEmpty())
         return {false, 0, emptySizeMessage()};
-    const double rounded = roundHalfEven(shell::leadingNumber(typed));
+    const double rounded = roundHalfEven(base::leadingNumber(typed));
     // A number that does not fit a 32-bit size (an infinity included) is simply out of range.
     if (!(rounded >= smallestSize && rounded <= largestSize))
         return {false, 0, invalidSizeMessage()};
@@ -130,16 +130,16 @@ QStringList resultLines(int size, Garment kind)
     const ForeignSizes s = foreignSizes(size, kind);
     const QString letterPart = s.letters.isEmpty() ? QString() : QStringLiteral("; Международные размеры ") + s.letters;
     return {
-        QStringLiteral("Европа ") + shell::numberText(s.europe),
-        QStringLiteral("США ") + (s.usa ? shell::numberText(*s.usa) : QString()),
+        QStringLiteral("Европа ") + base::numberText(s.europe),
+        QStringLiteral("США ") + (s.usa ? base::numberText(*s.usa) : QString()),
         QStringLiteral("Великобритания ") + QString::number(s.uk) + letterPart,
     };
 }
 
-shell::Answer clothingSizesCommand(const QString &input, const std::function<shell::Opener(int size)> &sizeWindow)
+base::Answer clothingSizesCommand(const QString &input, const std::function<base::Opener(int size)> &sizeWindow)
 {
     const SizeCheck check = checkSize(input);
-    shell::Answer a;
+    base::Answer a;
     if (!check.accepted) {
         a.messagesAfter = {check.message};
         return a;

@@ -53,6 +53,6 @@ QStringList resultLines(int size, Garment kind);
 
 // The command (button `Command3`): a size that passes the check opens the size window
 // for that size; any other is refused with a message, the lines untouched.
-shell::Answer clothingSizesCommand(const QString &input, const std::function<shell::Opener(int size)> &sizeWindow);
+base::Answer clothingSizesCommand(const QString &input, const std::function<base::Opener(int size)> &sizeWindow);
 
 } // namespace tarvel::converters

@@ -36,13 +36,13 @@ OtherConversion convertOther(const QuantityPair &pair, Direction direction, QStr
         return {std::numeric_limits<double>::quiet_NaN(), QString(), QString(), false};
     const bool toLeft = direction == Direction::ToLeft;
 
-    Amount amount{shell::amountNumber(typed), false};
+    Amount amount{base::amountNumber(typed), false};
     if (!pair.temperature)
         amount = readAmount(typed);
 
     return {(toLeft ? pair.toLeft : pair.toRight)(amount.value),
-            shell::text(toLeft ? pair.rightCaption : pair.leftCaption),
-            shell::text(toLeft ? pair.leftCaption : pair.rightCaption), amount.resetToOne};
+            base::text(toLeft ? pair.rightCaption : pair.leftCaption),
+            base::text(toLeft ? pair.leftCaption : pair.rightCaption), amount.resetToOne};
 }
 
 } // namespace tarvel::converters

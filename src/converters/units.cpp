@@ -168,7 +168,7 @@ QString conversionText(const QString &from, const QString &to, const QString &re
 
 Amount readAmount(QStringView typed)
 {
-    const double x = shell::amountNumber(typed);
+    const double x = base::amountNumber(typed);
     if (x == 0)
         return {1, true};
     return {x, false};

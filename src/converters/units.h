@@ -49,7 +49,7 @@ QString twoUnitsNeededMessage();
 // (without one: the conversion an arrow button makes).
 QString conversionText(const QString &from, const QString &to, const QString &result);
 
-// The typed amount, with "," or "." before its fraction (shell::amountNumber). An
+// The typed amount, with "," or "." before its fraction (base::amountNumber). An
 // amount of 0 (nothing typed, no number, or a typed zero) converts one unit and puts
 // "1" back into the field, so the user sees what was converted.
 struct Amount

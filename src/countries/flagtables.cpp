@@ -12,7 +12,7 @@
 
 namespace tarvel::countries {
 
-using shell::text;
+using base::text;
 
 namespace {
 
@@ -379,7 +379,7 @@ struct Organisations
     Organisations()
     {
         for (const char16_t *entry : kOrganisations)
-            pictures << QStringLiteral("\\FLAGI\\") + shell::withoutTrailingBlanks(entry).toString()
+            pictures << QStringLiteral("\\FLAGI\\") + base::withoutTrailingBlanks(entry).toString()
                             + QStringLiteral(".JPG");
         for (qsizetype i = 0; i < pictures.size(); ++i)
             preview.push_back({.key = kOrganisations[i], .picture = textOf(pictures[i])});
@@ -427,7 +427,7 @@ std::span<const lists::PreviewRow> organisationPreviewRows()
 
 QStringList organisationList()
 {
-    return shell::textList(kOrganisations);
+    return base::textList(kOrganisations);
 }
 
 } // namespace tarvel::countries

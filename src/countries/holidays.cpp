@@ -11,7 +11,7 @@
 
 namespace tarvel::countries {
 
-using shell::text;
+using base::text;
 
 namespace {
 
@@ -157,7 +157,7 @@ QString nameFirst(const Holiday &h)
 {
     if (h.nameFirst)
         return text(h.nameFirst);
-    return shell::withoutTrailingBlanks(h.name).toString() + QStringLiteral(" - ") + text(h.date);
+    return base::withoutTrailingBlanks(h.name).toString() + QStringLiteral(" - ") + text(h.date);
 }
 
 } // namespace

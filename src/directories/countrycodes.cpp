@@ -11,7 +11,7 @@
 
 namespace tarvel::directories {
 
-using shell::text;
+using base::text;
 
 namespace {
 
@@ -340,13 +340,13 @@ std::span<const ResultRow> countryCodeRows()
     return rows;
 }
 
-shell::Answer lookupCountryCode(const QString &input)
+base::Answer lookupCountryCode(const QString &input)
 {
     for (const ResultRow &row : countryCodeRows()) {
         if (input == row.key)
-            return shell::allLines(row.lines[0], row.lines[1], row.lines[2]);
+            return base::allLines(row.lines[0], row.lines[1], row.lines[2]);
     }
-    return shell::allLines(shell::notFoundText());
+    return base::allLines(base::notFoundText());
 }
 
 QStringList countryList()
@@ -359,10 +359,10 @@ QStringList countryList()
     return out;
 }
 
-shell::Answer countryCodesCommand(const QString &input, const shell::Opener &list)
+base::Answer countryCodesCommand(const QString &input, const base::Opener &list)
 {
     if (input.isEmpty()) {
-        shell::Answer a = shell::allLines({});
+        base::Answer a = base::allLines({});
         a.window = list;
         return a;
     }

@@ -25,11 +25,11 @@ std::span<const ResultRow> countryCodeRows();
 // The input compared as a whole, letter case and blanks included, with the code keys and
 // then the name keys. Digits are compared as characters: "+7", "07" and " 7" are no keys.
 // Every answer replaces all three lines.
-shell::Answer lookupCountryCode(const QString &input);
+base::Answer lookupCountryCode(const QString &input);
 // The entries of the country list window, one per country, name and code in parentheses.
 QStringList countryList();
 
 // The command: an empty input field opens the list over emptied lines.
-shell::Answer countryCodesCommand(const QString &input, const shell::Opener &list);
+base::Answer countryCodesCommand(const QString &input, const base::Opener &list);
 
 } // namespace tarvel::directories

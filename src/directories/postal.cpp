@@ -47,7 +47,7 @@ QString postalFileName()
 
 bool postalOpensList(QStringView input)
 {
-    return shell::leadingNumber(input) == 0;
+    return base::leadingNumber(input) == 0;
 }
 
 PostalMatch lastItemEndingIn(QByteArrayView content, QByteArrayView typed)
@@ -126,19 +126,19 @@ PostalSearch searchPostalCode(const QString &typed)
     return out;
 }
 
-shell::Answer postalResultLines(const std::optional<QString> &match)
+base::Answer postalResultLines(const std::optional<QString> &match)
 {
     constexpr qsizetype lineWidth = 47;
     if (!match)
-        return shell::allLines(shell::notFoundText());
+        return base::allLines(base::notFoundText());
     if (match->size() <= lineWidth)
-        return shell::allLines(*match);
-    return shell::allLines(match->left(lineWidth) + u'-', u'-' + match->mid(lineWidth));
+        return base::allLines(*match);
+    return base::allLines(match->left(lineWidth) + u'-', u'-' + match->mid(lineWidth));
 }
 
-shell::Answer postalCodesCommand(const QString &input, const shell::Opener &list)
+base::Answer postalCodesCommand(const QString &input, const base::Opener &list)
 {
-    shell::Answer a = shell::allLines({});
+    base::Answer a = base::allLines({});
     if (postalOpensList(input)) {
         a.announce = QStringLiteral("Идет загрузка базы");
         a.window = list;
@@ -149,12 +149,12 @@ shell::Answer postalCodesCommand(const QString &input, const shell::Opener &list
         const PostalSearch found = searchPostalCode(input);
         if (found.scan.status == data::ScanResult::Missing || found.scan.status == data::ScanResult::Unreadable) {
             // Nothing was searched, so "НЕ НАЙДЕН!" would be a wrong answer.
-            shell::Answer none;
+            base::Answer none;
             none.messagesBefore = {data::scanProblemText(found.scan)};
             none.lines[0] = QString();
             return none;
         }
-        shell::Answer result = postalResultLines(found.match);
+        base::Answer result = postalResultLines(found.match);
         if (!found.scan.ok())
             result.messagesAfter = {data::scanProblemText(found.scan)};
         return result;

@@ -46,11 +46,11 @@ PostalSearch searchPostalCode(const QString &typed);
 
 // The answer as the result lines show it: "НЕ НАЙДЕН!", the item, or an item longer than
 // 47 characters broken over lines 1 and 2 with a hyphen on each side of the break.
-shell::Answer postalResultLines(const std::optional<QString> &match);
+base::Answer postalResultLines(const std::optional<QString> &match);
 
 // The command (button `Command10`): a text that reads as no number opens the list
 // (announcing the loading), any other is searched for (announcing the search). Either
 // way the three lines are emptied first.
-shell::Answer postalCodesCommand(const QString &input, const shell::Opener &list);
+base::Answer postalCodesCommand(const QString &input, const base::Opener &list);
 
 } // namespace tarvel::directories

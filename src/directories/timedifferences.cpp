@@ -8,7 +8,7 @@
 
 namespace tarvel::directories {
 
-using shell::text;
+using base::text;
 
 namespace {
 
@@ -174,13 +174,13 @@ std::span<const TimeRow> timeRows()
     return rows;
 }
 
-shell::Answer lookupTimeDifference(const QString &input)
+base::Answer lookupTimeDifference(const QString &input)
 {
     for (const TimeRow &row : timeRows()) {
         if (input == QStringView(row.key))
-            return shell::firstLineOnly(row.answer);
+            return base::firstLineOnly(row.answer);
     }
-    return shell::firstLineOnly(shell::notFoundText());
+    return base::firstLineOnly(base::notFoundText());
 }
 
 QStringList timeList()
@@ -192,10 +192,10 @@ QStringList timeList()
     return out;
 }
 
-shell::Answer timeDifferenceCommand(const QString &input, const shell::Opener &list)
+base::Answer timeDifferenceCommand(const QString &input, const base::Opener &list)
 {
     if (input.isEmpty()) {
-        shell::Answer a = shell::allLines({});
+        base::Answer a = base::allLines({});
         a.window = list;
         return a;
     }

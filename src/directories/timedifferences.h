@@ -22,11 +22,11 @@ std::span<const TimeRow> timeRows();
 
 // The input compared as a whole with the city names; the answer goes to line 1 and
 // lines 2 and 3 are emptied.
-shell::Answer lookupTimeDifference(const QString &input);
+base::Answer lookupTimeDifference(const QString &input);
 // The entries of the time-difference list window, one per row of timeRows().
 QStringList timeList();
 
 // The command: an empty input field opens the list over emptied lines.
-shell::Answer timeDifferenceCommand(const QString &input, const shell::Opener &list);
+base::Answer timeDifferenceCommand(const QString &input, const base::Opener &list);
 
 } // namespace tarvel::directories

@@ -7,7 +7,7 @@
 
 namespace tarvel::lookups {
 
-using namespace shell;
+using namespace base;
 
 namespace {
 
@@ -181,14 +181,14 @@ const Additive *findAdditive(double value)
     return it == std::end(kAdditives) ? nullptr : it;
 }
 
-shell::Answer additiveLookup(const QString &input)
+base::Answer additiveLookup(const QString &input)
 {
-    shell::Answer a;
+    base::Answer a;
     if (input.isEmpty()) {
         a.messagesAfter = {QStringLiteral("Введите значение маркировки")};
         return a;
     }
-    const double v = shell::leadingNumber(input);
+    const double v = base::leadingNumber(input);
     if (v == 0) {
         a.messagesAfter = {QStringLiteral("Неверно введена маркировка")};
         return a;

@@ -29,6 +29,6 @@ std::span<const AdditiveGroup> additiveGroups();
 const Additive *findAdditive(double value);
 
 // Click of Комманда3.
-shell::Answer additiveLookup(const QString &input);
+base::Answer additiveLookup(const QString &input);
 
 } // namespace tarvel::lookups

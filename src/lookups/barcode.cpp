@@ -9,7 +9,7 @@
 
 namespace tarvel::lookups {
 
-using namespace shell;
+using namespace base;
 
 namespace {
 
@@ -149,10 +149,10 @@ bool isAsciiDigit(QChar c)
 
 // A marking code typed by a scanner: the answer is for the product inside it, and the
 // lines below say what else it carries.
-shell::Answer elementStringAnswer(const QString &first, const ElementString &e)
+base::Answer elementStringAnswer(const QString &first, const ElementString &e)
 {
     const QStringList more = elementStringLines(e);
-    return shell::allLines(first, more.value(0), more.value(1));
+    return base::allLines(first, more.value(0), more.value(1));
 }
 
 } // namespace
@@ -172,17 +172,17 @@ QString countryByBarcodePrefix(QStringView text)
     // Keys are compared as text of their own width: a shorter input can only equal a
     // key of its own length, so "4" and "47" find nothing while "471" does.
     for (qsizetype width : {2, 3}) {
-        const auto hit = index.constFind(shell::prefixOf(text, width).toString());
+        const auto hit = index.constFind(base::prefixOf(text, width).toString());
         if (hit != index.cend() && hit.key().size() == width)
             return hit.value();
     }
     return {};
 }
 
-shell::Answer barcodeCountryLookup(const QString &input)
+base::Answer barcodeCountryLookup(const QString &input)
 {
     if (input.isEmpty())
-        return shell::emptiedWithMessage(kEnterValue);
+        return base::emptiedWithMessage(kEnterValue);
     if (const std::optional<ElementString> e = readElementString(input))
         return elementStringAnswer(countryOfGtin(e->gtin), *e);
     const QString country = countryByBarcodePrefix(input);
@@ -212,13 +212,13 @@ QString countryOfGtin(QStringView gtin14)
     return country.isEmpty() ? notFoundText() : country;
 }
 
-shell::Answer barcodeCheckLookup(const QString &input)
+base::Answer barcodeCheckLookup(const QString &input)
 {
     // An element string is only recognised with its GTIN's check digit right.
     if (const std::optional<ElementString> e = readElementString(input))
         return elementStringAnswer(codeRightText(), *e);
-    shell::Answer a;
-    const bool numeric = shell::leadingNumber(input) != 0;
+    base::Answer a;
+    const bool numeric = base::leadingNumber(input) != 0;
     if (numeric && (input.size() == 13 || input.size() == 8)) {
         // A code that starts with a number but holds a sign, a blank, a point or a letter
         // has no check digit to compare; say so rather than give a verdict on it.

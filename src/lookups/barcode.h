@@ -24,7 +24,7 @@ QString countryByBarcodePrefix(QStringView text);
 
 // Click of К1. A GS1 element string (a marking code as a scanner types it) is answered
 // for the GTIN inside it, with its serial, expiry date and batch in lines 2 and 3.
-shell::Answer barcodeCountryLookup(const QString &input);
+base::Answer barcodeCountryLookup(const QString &input);
 
 // The check digit a code of 13 or 8 characters should end with: weight 3 on the data
 // digit next to it and every second one before, modulus 10. -1 when the length is
@@ -36,7 +36,7 @@ int expectedCheckDigit(QStringView code);
 QString countryOfGtin(QStringView gtin14);
 
 // Click of Комманда2; an element string as for К1.
-shell::Answer barcodeCheckLookup(const QString &input);
+base::Answer barcodeCheckLookup(const QString &input);
 
 // The verdicts of the check-digit lookup.
 QString codeRightText();

@@ -4,7 +4,7 @@
 
 namespace tarvel::lookups {
 
-using namespace shell;
+using namespace base;
 
 namespace {
 
@@ -53,13 +53,13 @@ std::span<const GlassMark> glassMarks()
     return marks;
 }
 
-shell::Answer glassLookup(const QString &text)
+base::Answer glassLookup(const QString &text)
 {
     if (text.isEmpty())
-        return shell::emptiedWithMessage(QStringLiteral("Введите цифровое обозначение страны-изготовителя"));
+        return base::emptiedWithMessage(QStringLiteral("Введите цифровое обозначение страны-изготовителя"));
     for (const GlassMark &m : marks) {
         if (text == QStringView(m.key))
-            return allLines(shell::text(m.country));
+            return allLines(base::text(m.country));
     }
     return allLines(notFoundText());
 }

@@ -18,6 +18,6 @@ struct GlassMark
 std::span<const GlassMark> glassMarks();
 
 // Exact-text match of the whole field: "01", " 1" and "E1" are not "1".
-shell::Answer glassLookup(const QString &text);
+base::Answer glassLookup(const QString &text);
 
 } // namespace tarvel::lookups

@@ -8,7 +8,7 @@
 
 namespace tarvel::lookups {
 
-using namespace shell;
+using namespace base;
 
 namespace {
 
@@ -145,7 +145,7 @@ const QHash<QString, QStringList> &makersByPrefix()
         QHash<QString, QStringList> h;
         for (const MakerPrefixes &row : makers) {
             for (QStringView prefix : QStringView(row.prefixes).split(u','))
-                h[prefix.trimmed().toString()].append(shell::text(row.maker));
+                h[prefix.trimmed().toString()].append(base::text(row.maker));
         }
         for (QStringList &names : h)
             std::sort(names.begin(), names.end(),
@@ -172,15 +172,15 @@ QStringList manufacturerListEntries()
     QStringList entries;
     for (const MakerPrefixes &row : makers) {
         for (QStringView prefix : QStringView(row.prefixes).split(u','))
-            entries.append(entry(prefix.trimmed().toString(), shell::text(row.maker)));
+            entries.append(entry(prefix.trimmed().toString(), base::text(row.maker)));
     }
     return entries;
 }
 
-shell::Answer manufacturerLookup(const QString &text, const shell::Opener &list)
+base::Answer manufacturerLookup(const QString &text, const base::Opener &list)
 {
     if (text.isEmpty()) {
-        shell::Answer a = allLines({});
+        base::Answer a = allLines({});
         a.window = list;
         return a;
     }
@@ -190,7 +190,7 @@ shell::Answer manufacturerLookup(const QString &text, const shell::Opener &list)
     if (names.size() > 3) {
         for (const CrowdedPrefix &c : crowded) {
             if (text == QStringView(c.prefix))
-                return allLines(shell::text(c.lines[0]), shell::text(c.lines[1]), shell::text(c.lines[2]));
+                return allLines(base::text(c.lines[0]), base::text(c.lines[1]), base::text(c.lines[2]));
         }
     }
     QString lines[3];

@@ -15,6 +15,6 @@ QStringList manufacturerListEntries();
 
 // Exact-text match of the whole field with the prefixes; an empty field empties the
 // three lines and opens the list.
-shell::Answer manufacturerLookup(const QString &text, const shell::Opener &list);
+base::Answer manufacturerLookup(const QString &text, const base::Opener &list);
 
 } // namespace tarvel::lookups

@@ -7,7 +7,7 @@
 
 namespace tarvel::lookups {
 
-using namespace shell;
+using namespace base;
 
 namespace {
 
@@ -118,15 +118,15 @@ QString stampRegion(double number)
     return QString::fromUtf16(kRegions[int(number) - 1]);
 }
 
-shell::Answer stampLookup(const QString &input)
+base::Answer stampLookup(const QString &input)
 {
-    shell::Answer a;
+    base::Answer a;
     if (input.isEmpty()) {
         a.lines = {QString(), QString(), QString()};
         a.messagesAfter = {QStringLiteral("Введите значение")};
         return a;
     }
-    const double v = shell::leadingNumber(input);
+    const double v = base::leadingNumber(input);
     if (v == 0) {
         a.messagesAfter = {QStringLiteral("Неверно введено значение штампа (должно быть цифровое значение)")};
         return a;

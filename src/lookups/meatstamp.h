@@ -14,6 +14,6 @@ std::span<const char16_t *const> stampRegions();
 QString stampRegion(double number);
 
 // Click of Command1.
-shell::Answer stampLookup(const QString &input);
+base::Answer stampLookup(const QString &input);
 
 } // namespace tarvel::lookups

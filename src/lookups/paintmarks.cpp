@@ -4,7 +4,7 @@
 
 namespace tarvel::lookups {
 
-using namespace shell;
+using namespace base;
 
 namespace {
 
@@ -88,13 +88,13 @@ std::span<const PaintMark> paintMarks()
     return marks;
 }
 
-shell::Answer paintLookup(const QString &text)
+base::Answer paintLookup(const QString &text)
 {
     if (text.isEmpty())
-        return shell::emptiedWithMessage(QStringLiteral("Введите значение"));
+        return base::emptiedWithMessage(QStringLiteral("Введите значение"));
     for (const PaintMark &m : marks) {
         if (text == QStringView(m.key))
-            return allLines(shell::text(m.lines[0]), shell::text(m.lines[1]), shell::text(m.lines[2]));
+            return allLines(base::text(m.lines[0]), base::text(m.lines[1]), base::text(m.lines[2]));
     }
     return allLines(notFoundText());
 }

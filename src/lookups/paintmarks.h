@@ -19,6 +19,6 @@ std::span<const PaintMark> paintMarks();
 
 // Exact-text match of the whole field: a whole designation such as ПФ-115 is not a key,
 // nor are small letters or Latin look-alikes.
-shell::Answer paintLookup(const QString &text);
+base::Answer paintLookup(const QString &text);
 
 } // namespace tarvel::lookups

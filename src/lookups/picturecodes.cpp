@@ -70,7 +70,7 @@ std::optional<ProductCode> productCode(const Symbol &symbol)
     return std::nullopt;
 }
 
-shell::Answer pictureCodesAnswer(const QList<Symbol> &symbols)
+base::Answer pictureCodesAnswer(const QList<Symbol> &symbols)
 {
     struct Found
     {
@@ -81,7 +81,7 @@ shell::Answer pictureCodesAnswer(const QList<Symbol> &symbols)
     for (const Symbol &s : symbols)
         if (std::optional<ProductCode> p = productCode(s))
             found.push_back({std::move(*p), s.extent});
-    shell::Answer a;
+    base::Answer a;
     if (found.empty()) {
         a.messagesAfter = {symbols.isEmpty() ? noCodeText() : noProductCodeText()};
         return a;
@@ -100,7 +100,7 @@ shell::Answer pictureCodesAnswer(const QList<Symbol> &symbols)
     if (p.elements)
         third << elementStringDetails(*p.elements);
     a.input = p.code;
-    a.lines = {country.isEmpty() ? shell::notFoundText() : country, right ? codeRightText() : codeWrongText(),
+    a.lines = {country.isEmpty() ? base::notFoundText() : country, right ? codeRightText() : codeWrongText(),
                sentence(third)};
     return a;
 }

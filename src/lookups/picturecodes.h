@@ -68,7 +68,7 @@ std::optional<ProductCode> productCode(const Symbol &symbol);
 // that carries one; line 1 the country of its prefix, line 2 whether its check digit is
 // right, line 3 what else it carries and how many codes the picture holds. Without a
 // product code, one message and nothing else.
-shell::Answer pictureCodesAnswer(const QList<Symbol> &symbols);
+base::Answer pictureCodesAnswer(const QList<Symbol> &symbols);
 
 // The messages of reading pictures.
 QString noCodeText();

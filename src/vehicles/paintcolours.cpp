@@ -232,7 +232,7 @@ std::span<const PaintColour> paintColours()
 
 QString codeFirstKey(QStringView nameFirstKey)
 {
-    const QStringView key = shell::withoutTrailingBlanks(nameFirstKey);
+    const QStringView key = base::withoutTrailingBlanks(nameFirstKey);
     const qsizetype dash = key.lastIndexOf(u'-');
     if (dash < 0)
         return key.toString();

@@ -8,7 +8,7 @@
 
 namespace tarvel::vehicles {
 
-using shell::text;
+using base::text;
 
 namespace {
 
@@ -500,7 +500,7 @@ QString byValueEntry(const PlateGroup &g, const PlateCode &c)
 {
     if (c.byValue)
         return text(c.byValue);
-    return shell::withoutTrailingBlanks(c.meaning).toString() + text(g.valueSeparator) + text(c.code);
+    return base::withoutTrailingBlanks(c.meaning).toString() + text(g.valueSeparator) + text(c.code);
 }
 
 } // namespace

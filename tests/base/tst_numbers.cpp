@@ -9,7 +9,7 @@
 #include <limits>
 
 using namespace tarvel;
-using namespace tarvel::shell;
+using namespace tarvel::base;
 
 namespace {
 
@@ -74,7 +74,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(tarvel::shell::leadingNumber(text), expected);
+        QCOMPARE(tarvel::base::leadingNumber(text), expected);
     }
 
     // An amount reads as a leading number, with one difference: "," stands for the
@@ -107,31 +107,31 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(double, expected);
-        QCOMPARE(tarvel::shell::amountNumber(text), expected);
+        QCOMPARE(tarvel::base::amountNumber(text), expected);
     }
 
     // Outside amounts the comma still ends a number.
     void commaEndsOnlyLeadingNumbers()
     {
-        QCOMPARE(tarvel::shell::leadingNumber(u"2,75"), 2.0);
-        QCOMPARE(tarvel::shell::amountNumber(u"2,75"), 2.75);
+        QCOMPARE(tarvel::base::leadingNumber(u"2,75"), 2.0);
+        QCOMPARE(tarvel::base::amountNumber(u"2,75"), 2.75);
     }
 
     void leadingNumberOverflowIsInfinite()
     {
-        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"1e400")));
-        QVERIFY(std::isinf(tarvel::shell::leadingNumber(QString(400, u'9'))));
-        QCOMPARE(tarvel::shell::leadingNumber(u"1e-400"), 0.0);
-        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"-1e400")));
-        QVERIFY(tarvel::shell::leadingNumber(u"-1e400") < 0);
-        QCOMPARE(tarvel::shell::leadingNumber(QStringLiteral("0.") + QString(400, u'0') + u'1'), 0.0);
-        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"0.0001e400")));
-        QCOMPARE(tarvel::shell::leadingNumber(u"1000e-400"), 0.0);
-        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"1e99999999999999999999")));
+        QVERIFY(std::isinf(tarvel::base::leadingNumber(u"1e400")));
+        QVERIFY(std::isinf(tarvel::base::leadingNumber(QString(400, u'9'))));
+        QCOMPARE(tarvel::base::leadingNumber(u"1e-400"), 0.0);
+        QVERIFY(std::isinf(tarvel::base::leadingNumber(u"-1e400")));
+        QVERIFY(tarvel::base::leadingNumber(u"-1e400") < 0);
+        QCOMPARE(tarvel::base::leadingNumber(QStringLiteral("0.") + QString(400, u'0') + u'1'), 0.0);
+        QVERIFY(std::isinf(tarvel::base::leadingNumber(u"0.0001e400")));
+        QCOMPARE(tarvel::base::leadingNumber(u"1000e-400"), 0.0);
+        QVERIFY(std::isinf(tarvel::base::leadingNumber(u"1e99999999999999999999")));
         // What is shown of the largest double reads back as it; one step beyond does not.
-        QCOMPARE(tarvel::shell::leadingNumber(u"1.79769313486232E+308"), std::numeric_limits<double>::max());
-        QCOMPARE(tarvel::shell::leadingNumber(u"-1.79769313486232E+308"), -std::numeric_limits<double>::max());
-        QVERIFY(std::isinf(tarvel::shell::leadingNumber(u"1.79769313486233E+308")));
+        QCOMPARE(tarvel::base::leadingNumber(u"1.79769313486232E+308"), std::numeric_limits<double>::max());
+        QCOMPARE(tarvel::base::leadingNumber(u"-1.79769313486232E+308"), -std::numeric_limits<double>::max());
+        QVERIFY(std::isinf(tarvel::base::leadingNumber(u"1.79769313486233E+308")));
     }
 
     // The C library's number format follows the user's locale once a Qt application
@@ -150,10 +150,10 @@ private slots:
             setlocale(LC_NUMERIC, saved.constData());
             QSKIP("no locale with a decimal comma is installed");
         }
-        const double read = tarvel::shell::leadingNumber(u"102.5");
-        const QString shown = tarvel::shell::numberText(1066.8);
+        const double read = tarvel::base::leadingNumber(u"102.5");
+        const QString shown = tarvel::base::numberText(1066.8);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        const QString shownWithPoint = tarvel::shell::numberText(0.5);
+        const QString shownWithPoint = tarvel::base::numberText(0.5);
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         setlocale(LC_NUMERIC, saved.constData());
         QCOMPARE(read, 102.5);
@@ -188,25 +188,25 @@ private slots:
     {
         QFETCH(double, value);
         QFETCH(QString, expected);
-        QCOMPARE(tarvel::shell::numberText(value), expected);
+        QCOMPARE(tarvel::base::numberText(value), expected);
     }
 
     void numberTextFollowsTheLocale()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(tarvel::shell::numberText(1066.8), QStringLiteral("1066.8"));
-        QCOMPARE(tarvel::shell::numberText(1234567.0), QStringLiteral("1234567")); // no group separators
+        QCOMPARE(tarvel::base::numberText(1066.8), QStringLiteral("1066.8"));
+        QCOMPARE(tarvel::base::numberText(1234567.0), QStringLiteral("1234567")); // no group separators
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        QCOMPARE(tarvel::shell::numberText(1234567.5), QStringLiteral("1234567,5"));
+        QCOMPARE(tarvel::base::numberText(1234567.5), QStringLiteral("1234567,5"));
     }
 
     void numberTextOutOfRange()
     {
         const double inf = std::numeric_limits<double>::infinity();
-        QCOMPARE(tarvel::shell::numberText(inf), tarvel::shell::overflowText());
-        QCOMPARE(tarvel::shell::numberText(-inf), tarvel::shell::overflowText());
-        QCOMPARE(tarvel::shell::numberText(std::nan("")), tarvel::shell::overflowText());
-        QCOMPARE(tarvel::shell::numberText(tarvel::shell::leadingNumber(u"1e308") * 10), tarvel::shell::overflowText());
+        QCOMPARE(tarvel::base::numberText(inf), tarvel::base::overflowText());
+        QCOMPARE(tarvel::base::numberText(-inf), tarvel::base::overflowText());
+        QCOMPARE(tarvel::base::numberText(std::nan("")), tarvel::base::overflowText());
+        QCOMPARE(tarvel::base::numberText(tarvel::base::leadingNumber(u"1e308") * 10), tarvel::base::overflowText());
     }
 
     // What a result line shows, typed in again, is the same number to the digits shown.
@@ -228,8 +228,8 @@ private slots:
     {
         QFETCH(double, value);
         QLocale::setDefault(QLocale::c());
-        const QString shown = tarvel::shell::numberText(value);
-        const double read = tarvel::shell::leadingNumber(shown);
+        const QString shown = tarvel::base::numberText(value);
+        const double read = tarvel::base::leadingNumber(shown);
         QVERIFY2(std::isfinite(read), qPrintable(shown));
         QVERIFY2(sameToTheDigitsShown(read, value), qPrintable(shown));
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
@@ -242,17 +242,17 @@ private slots:
     void amountReadsBackInTheRussianSetting()
     {
         QFETCH(double, value);
-        const QString shown = tarvel::shell::numberText(value);
-        const double read = tarvel::shell::amountNumber(shown);
+        const QString shown = tarvel::base::numberText(value);
+        const double read = tarvel::base::amountNumber(shown);
         QVERIFY2(std::isfinite(read), qPrintable(shown));
         QVERIFY2(sameToTheDigitsShown(read, value), qPrintable(shown));
     }
 
     void prefixOf()
     {
-        QCOMPARE(tarvel::shell::prefixOf(u"4601234", 2).toString(), QStringLiteral("46"));
-        QCOMPARE(tarvel::shell::prefixOf(u"4", 3).toString(), QStringLiteral("4"));
-        QCOMPARE(tarvel::shell::prefixOf(u" 46", 2).toString(), QStringLiteral(" 4"));
+        QCOMPARE(tarvel::base::prefixOf(u"4601234", 2).toString(), QStringLiteral("46"));
+        QCOMPARE(tarvel::base::prefixOf(u"4", 3).toString(), QStringLiteral("4"));
+        QCOMPARE(tarvel::base::prefixOf(u" 46", 2).toString(), QStringLiteral(" 4"));
     }
 };
 

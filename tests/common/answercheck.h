@@ -10,7 +10,7 @@ namespace tarvel::testing {
 
 // A table lookup that answered: all three lines replaced by exactly these texts (an
 // earlier answer never shows through), no message, no window.
-inline void checkLinesAnswer(const shell::Answer &a, const QString &line1, const QString &line2, const QString &line3)
+inline void checkLinesAnswer(const base::Answer &a, const QString &line1, const QString &line2, const QString &line3)
 {
     for (const auto &line : a.lines)
         QVERIFY(line.has_value());
@@ -24,7 +24,7 @@ inline void checkLinesAnswer(const shell::Answer &a, const QString &line1, const
 
 // A lookup refused for an empty input field: the three lines emptied, then the one
 // message; no window.
-inline void checkEmptyFieldAnswer(const shell::Answer &a, const QString &message)
+inline void checkEmptyFieldAnswer(const base::Answer &a, const QString &message)
 {
     QCOMPARE(a.messagesAfter, QStringList{message});
     QVERIFY(a.messagesBefore.isEmpty());

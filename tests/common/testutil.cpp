@@ -29,9 +29,9 @@ ProgramWindow::ProgramWindow() : shell::MainWindow(programCommands()) {}
 
 bool openProgramWindow(shell::MainWindow *owner, const QString &name)
 {
-    for (const shell::WindowRow &row : programWindows()) {
+    for (const base::WindowRow &row : programWindows()) {
         if (row.name == name) {
-            row.open(owner, [owner](const shell::Answer &a) { owner->carryOut(a); });
+            row.open(owner, [owner](const base::Answer &a) { owner->carryOut(a); });
             return true;
         }
     }
@@ -56,12 +56,12 @@ UrlSink::~UrlSink()
 
 MessageCatcher::MessageCatcher()
 {
-    shell::setMessageSink([this](const QString &text) { messages.append(text); });
+    base::setMessageSink([this](const QString &text) { messages.append(text); });
 }
 
 MessageCatcher::~MessageCatcher()
 {
-    shell::setMessageSink({});
+    base::setMessageSink({});
 }
 
 ModalWatch::ModalWatch(std::function<void(QWidget *)> action)

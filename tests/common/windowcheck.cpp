@@ -38,6 +38,7 @@
 
 namespace tarvel::testing {
 
+using namespace tarvel::base;
 using namespace tarvel::shell;
 
 namespace {
@@ -489,9 +490,9 @@ void follow(const std::function<void()> &start, Walk &walk, const std::function<
             b->click();
             // A window that takes this one's place comes up once this returns; a click
             // that leaves the window open, or closes it for good, ends the path here.
-            const auto *form = qobject_cast<const shell::Form *>(window.data());
+            const auto *form = qobject_cast<const base::Form *>(window.data());
             const bool open = window && window->isVisible();
-            if (open || !form || !shell::isReplaced(*form)) {
+            if (open || !form || !base::isReplaced(*form)) {
                 if (watch)
                     watch->cancel();
                 if (open)

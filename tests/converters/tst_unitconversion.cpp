@@ -12,7 +12,7 @@
 #include <cmath>
 
 using namespace tarvel;
-using namespace tarvel::shell;
+using namespace tarvel::base;
 using namespace tarvel::converters;
 
 Q_DECLARE_METATYPE(const UnitFamily *)

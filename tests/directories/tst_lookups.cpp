@@ -152,7 +152,7 @@ void TestLookups::countryCode_data()
 void TestLookups::countryCode()
 {
     QFETCH(QString, input);
-    const tarvel::shell::Answer a = lookupCountryCode(input);
+    const tarvel::base::Answer a = lookupCountryCode(input);
     QTEST(a.line(1), "m1");
     QTEST(a.line(2), "m2");
     QTEST(a.line(3), "m3");
@@ -198,7 +198,7 @@ void TestLookups::countryTablesAgree()
         if (key != m.captured(1))
             renamed.insert(key);
         // A code of one country names it as listed (six codes drop the parentheses).
-        const tarvel::shell::Answer byCode = lookupCountryCode(code);
+        const tarvel::base::Answer byCode = lookupCountryCode(code);
         QVERIFY2(byCode.line(1) != QStringLiteral("НЕ НАЙДЕН!"), qPrintable(code));
     }
     QCOMPARE(listedCodes, codeKeys);
@@ -272,7 +272,7 @@ void TestLookups::codeAnswersNameTheirCountries()
                 return name;
         return QString();
     };
-    const tarvel::shell::Answer a = lookupCountryCode(code);
+    const tarvel::base::Answer a = lookupCountryCode(code);
     QStringList named, foreign;
     for (const std::optional<QString> &shown : a.lines) {
         const QString line = shown.value_or(QString());
@@ -325,7 +325,7 @@ void TestLookups::timeDifference_data()
 void TestLookups::timeDifference()
 {
     QFETCH(QString, input);
-    const tarvel::shell::Answer a = lookupTimeDifference(input);
+    const tarvel::base::Answer a = lookupTimeDifference(input);
     QTEST(a.line(1), "m1");
     QCOMPARE(a.lines[1], std::optional<QString>(QString()));
     QCOMPARE(a.lines[2], std::optional<QString>(QString()));

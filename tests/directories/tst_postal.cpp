@@ -305,7 +305,7 @@ void TestPostal::resultLines()
     QFETCH(QString, m1);
     QFETCH(QString, m2);
     const std::optional<QString> found = match == QStringLiteral("<none>") ? std::nullopt : std::optional(match);
-    const tarvel::shell::Answer a = postalResultLines(found);
+    const tarvel::base::Answer a = postalResultLines(found);
     QCOMPARE(a.lines[0], std::optional<QString>(m1));
     QCOMPARE(a.lines[1], std::optional<QString>(m2));
     QCOMPARE(a.lines[2], std::optional<QString>(QString()));

@@ -273,7 +273,7 @@ void TestAdditives::lookup()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const tarvel::shell::Answer a = additiveLookup(input);
+    const tarvel::base::Answer a = additiveLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     if (!message.isEmpty()) {
         // Bad input leaves every line as it was.

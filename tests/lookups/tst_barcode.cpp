@@ -137,7 +137,7 @@ void TestBarcode::country()
     QFETCH(QString, input);
     QFETCH(QString, line1);
 
-    const tarvel::shell::Answer a = barcodeCountryLookup(input);
+    const tarvel::base::Answer a = barcodeCountryLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     QVERIFY(a.messagesAfter.isEmpty());
     for (const auto &line : a.lines)
@@ -186,7 +186,7 @@ void TestBarcode::check()
     QFETCH(QString, line1);
     QFETCH(QStringList, after);
 
-    const tarvel::shell::Answer a = barcodeCheckLookup(input);
+    const tarvel::base::Answer a = barcodeCheckLookup(input);
     QCOMPARE(a.messagesBefore, before);
     QCOMPARE(a.messagesAfter, after);
     for (const auto &line : a.lines)

@@ -86,14 +86,14 @@ void TestElementString::recognised()
     QFETCH(QString, line2);
     QFETCH(QString, line3);
 
-    const shell::Answer k1 = barcodeCountryLookup(input);
+    const base::Answer k1 = barcodeCountryLookup(input);
     QVERIFY(k1.messagesBefore.isEmpty() && k1.messagesAfter.isEmpty());
     QCOMPARE(k1.line(1), country);
     QCOMPARE(k1.line(2), line2);
     QCOMPARE(k1.line(3), line3);
     QVERIFY(k1.touches(2) && k1.touches(3));
 
-    const shell::Answer check = barcodeCheckLookup(input);
+    const base::Answer check = barcodeCheckLookup(input);
     QVERIFY(check.messagesBefore.isEmpty() && check.messagesAfter.isEmpty());
     QCOMPARE(check.line(1), QStringLiteral("КОД ВЕРЕН"));
     QCOMPARE(check.line(2), line2);
@@ -140,12 +140,12 @@ void TestElementString::otherInputAsBefore()
     QFETCH(QStringList, checkMessages);
 
     QVERIFY(!readElementString(input));
-    const shell::Answer k1 = barcodeCountryLookup(input);
+    const base::Answer k1 = barcodeCountryLookup(input);
     QCOMPARE(k1.line(1), country);
     QCOMPARE(k1.line(2), QString());
     QCOMPARE(k1.line(3), QString());
 
-    const shell::Answer check = barcodeCheckLookup(input);
+    const base::Answer check = barcodeCheckLookup(input);
     QCOMPARE(check.line(1), checkLine1);
     QCOMPARE(check.line(2), QString());
     QCOMPARE(check.messagesBefore + check.messagesAfter, checkMessages);

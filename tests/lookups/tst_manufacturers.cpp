@@ -65,7 +65,7 @@ void TestManufacturers::crowdedLinesNameEveryMakerInOrder()
 {
     int crowded = 0;
     for (const QString &prefix : listedPrefixes()) {
-        const tarvel::shell::Answer a = manufacturerLookup(prefix, {});
+        const tarvel::base::Answer a = manufacturerLookup(prefix, {});
         QStringList named;
         bool shared = false;
         for (const std::optional<QString> &shown : a.lines) {
@@ -182,15 +182,15 @@ void TestManufacturers::lookup()
     QFETCH(QString, line3);
 
     // A field with text never opens the list, whatever list it is offered.
-    const tarvel::shell::Opener list = [](QWidget *, const tarvel::shell::AnswerSink &) {};
+    const tarvel::base::Opener list = [](QWidget *, const tarvel::base::AnswerSink &) {};
     tarvel::testing::checkLinesAnswer(manufacturerLookup(text, list), line1, line2, line3);
 }
 
 void TestManufacturers::emptyFieldOpensTheList()
 {
     int listOpened = 0;
-    const tarvel::shell::Answer a =
-        manufacturerLookup(QString(), [&](QWidget *, const tarvel::shell::AnswerSink &) { ++listOpened; });
+    const tarvel::base::Answer a =
+        manufacturerLookup(QString(), [&](QWidget *, const tarvel::base::AnswerSink &) { ++listOpened; });
     // The window the answer opens is the list it was given.
     QVERIFY(a.window);
     a.window(nullptr, {});

@@ -134,7 +134,7 @@ void TestPictureCodes::answer()
     QFETCH(QStringList, lines);
     QFETCH(QString, message);
 
-    const shell::Answer a = pictureCodesAnswer(symbols);
+    const base::Answer a = pictureCodesAnswer(symbols);
     QCOMPARE(a.input.value_or(QString()), input);
     QCOMPARE(a.input.has_value(), !input.isEmpty());
     if (lines.isEmpty()) {

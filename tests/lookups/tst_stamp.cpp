@@ -84,7 +84,7 @@ void TestStamp::lookup()
     QFETCH(bool, linesSet);
     QFETCH(QString, line1);
 
-    const tarvel::shell::Answer a = stampLookup(input);
+    const tarvel::base::Answer a = stampLookup(input);
     QVERIFY(a.messagesBefore.isEmpty());
     QCOMPARE(a.messagesAfter, message.isEmpty() ? QStringList() : QStringList{message});
     for (const auto &line : a.lines)

@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 namespace {
 
@@ -84,6 +84,6 @@ QString lastAnnouncement(const QWidget *window)
     return a ? a->told() : QString();
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base
 
 #include "announce.moc"

@@ -9,7 +9,7 @@
 
 class QWidget;
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // Has screen readers speak the text on behalf of the window of from, the control whose
 // change it tells. Texts given during one pass of the event loop are spoken together, in
@@ -17,4 +17,4 @@ namespace tarvel::shell {
 // once; empty texts are left out.
 void announce(QWidget *from, const QString &text);
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

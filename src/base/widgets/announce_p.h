@@ -3,10 +3,10 @@
 
 #include "base/widgets/announce.h"
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // The last text spoken on behalf of the window (empty before the first), once the
 // event loop has passed.
 QString lastAnnouncement(const QWidget *window);
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -15,7 +15,7 @@ class QMimeData;
 #include <variant>
 #include <vector>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // Reads the input field's text afresh on every press; the main window carries out
 // what it answers.
@@ -76,4 +76,4 @@ struct WindowRow
     Opener open;
 };
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -9,7 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 bool FittingLabel::drawsItself() const
 {
@@ -103,4 +103,4 @@ void FittingLabel::applyFit(const ShownText &shown)
     fitting = false;
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

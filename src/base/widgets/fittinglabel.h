@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 class FittingLabel : public QLabel, public ShowsText
 {
@@ -37,4 +37,4 @@ private:
     QFont designed; // the font set from outside; a selectable label shows a fitted one
 };
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 Form::Form(QWidget *owner, const QString &objectName, const QString &caption, int widthTwips, int heightTwips)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -118,4 +118,4 @@ bool isReplaced(const Form &form)
     return form.successor != nullptr;
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -23,7 +23,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 class Form : public QDialog
 {
@@ -38,7 +38,7 @@ public:
 
 signals:
     // What the window that opened this one is to carry out.
-    void answered(const tarvel::shell::Answer &answer);
+    void answered(const tarvel::base::Answer &answer);
 
 protected:
     // Runs before the window is first shown (fill lists, set captions).
@@ -84,4 +84,4 @@ Opener opener(Values... values)
     };
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -4,9 +4,9 @@
 
 #include "base/widgets/form.h"
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // True once another window has taken this one's place.
 bool isReplaced(const Form &form);
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 namespace {
 
@@ -87,4 +87,4 @@ void countHeldKeysOnce()
     QCoreApplication::instance()->installEventFilter(filter);
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -6,7 +6,7 @@
 
 class QObject;
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // Watches the keys of every window of the application, once; every window calls it.
 void countHeldKeysOnce();
@@ -27,4 +27,4 @@ private:
     int held = 0;
 };
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 namespace {
 
@@ -59,4 +59,4 @@ QColor frameColorOn(const QColor &background)
                                                                                                   : QColor(255, 255, 0);
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // Contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.
 double contrastRatio(const QColor &a, const QColor &b);
@@ -20,4 +20,4 @@ QColor greyedOut(const QColor &text, const QColor &background);
 // on dark ones.
 QColor frameColorOn(const QColor &background);
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

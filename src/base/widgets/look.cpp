@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 int twipsToPixels(const QWidget *w, int twips)
 {
@@ -119,4 +119,4 @@ void applyWindowLook(QWidget *window)
     window->setCursor(programCursor());
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // Window layouts are given in twips: 1440 to the logical inch, 15 to a pixel at 96 DPI.
 int twipsToPixels(const QWidget *w, int twips);
@@ -45,4 +45,4 @@ void paintDarkBlue(QWidget *w);
 // Dark-blue background, icon and pointer of a program window.
 void applyWindowLook(QWidget *window);
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

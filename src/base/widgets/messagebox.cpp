@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 namespace {
 MessageSink &sink()
@@ -97,4 +97,4 @@ void showMessage(const QString &text, QWidget *parent)
     box.exec();
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -5,9 +5,9 @@
 
 class QWidget;
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // Shows the message and returns when the user has closed it.
 void showMessage(const QString &text, QWidget *parent = nullptr);
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

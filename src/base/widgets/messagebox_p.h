@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // Routes messages to a function instead of a box; an empty function restores the box.
 using MessageSink = std::function<void(const QString &)>;
@@ -21,4 +21,4 @@ QPixmap warningPixmap(int logicalSize, qreal devicePixelRatio);
 // The sign as drawn here.
 QPixmap drawnWarningPixmap(int logicalSize, qreal devicePixelRatio);
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 namespace {
 
@@ -143,4 +143,4 @@ void useProgramStyle()
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -9,7 +9,7 @@
 
 #include <QProxyStyle>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 class ProgramStyle : public QProxyStyle
 {
@@ -29,4 +29,4 @@ public:
 // once; every window calls it.
 void useProgramStyle();
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

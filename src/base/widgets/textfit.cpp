@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 int ShownText::height() const
 {
@@ -87,4 +87,4 @@ void drawShownText(QPainter &p, const ShownText &shown)
     p.restore();
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

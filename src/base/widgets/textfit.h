@@ -9,7 +9,7 @@
 class QFontMetrics;
 class QPainter;
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 // A caption as a control draws it: the font actually used, the area the lines are laid
 // out in (control coordinates) and the lines top to bottom.
@@ -57,4 +57,4 @@ inline constexpr qreal smallestCaptionPointSize = 7.0;
 // Draws the lines with the painter's pen, aligned inside the area as a block.
 void drawShownText(QPainter &p, const ShownText &shown);
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

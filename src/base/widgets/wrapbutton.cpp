@@ -5,7 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 WrapButton::WrapButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
 {
@@ -54,4 +54,4 @@ void WrapButton::paintEvent(QPaintEvent *)
     drawShownText(p, shown);
 }
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

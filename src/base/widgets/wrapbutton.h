@@ -10,7 +10,7 @@
 
 #include <QPushButton>
 
-namespace tarvel::shell {
+namespace tarvel::base {
 
 class WrapButton : public QPushButton, public ShowsText
 {
@@ -25,4 +25,4 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-} // namespace tarvel::shell
+} // namespace tarvel::base

@@ -10,8 +10,8 @@ namespace tarvel::charts {
 namespace {
 
 using namespace lists;
-using shell::Menu;
-using shell::MenuItemAt;
+using base::Menu;
+using base::MenuItemAt;
 
 const ListDescription kLaundryList = {
     .name = u"Form12",
@@ -41,40 +41,40 @@ const ListDescription kPackagingList = {
                 .emptyName = u"Знак: выберите знак в списке"},
 };
 
-const shell::CommandRow kCommands[] = {
+const base::CommandRow kCommands[] = {
     {
         .name = u"vh",
         .caption = u"&Ветро-холодовой индекс",
         .place = MenuItemAt{Menu::Extras, 1},
-        .handler = [](const QString &) { return shell::openWindow(shell::opener<WindChillWindow>()); },
+        .handler = [](const QString &) { return base::openWindow(base::opener<WindChillWindow>()); },
     },
     {
         .name = u"rs",
         .caption = u"Расшифровка &символов на одежде (стирка, сушка и др.)",
         .place = MenuItemAt{Menu::Extras, 6},
-        .handler = [](const QString &) { return shell::openWindow(shell::opener<LaundryWindow>(kLaundryList)); },
+        .handler = [](const QString &) { return base::openWindow(base::opener<LaundryWindow>(kLaundryList)); },
     },
     {
         .name = u"UPZN",
         .caption = u"Расшифровка &знаков на упаковке",
         .place = MenuItemAt{Menu::Extras, 7},
-        .handler = [](const QString &) { return shell::openWindow(shell::opener<ListWindow>(kPackagingList)); },
+        .handler = [](const QString &) { return base::openWindow(base::opener<ListWindow>(kPackagingList)); },
     },
 };
 
 } // namespace
 
-std::span<const shell::CommandRow> commandRows()
+std::span<const base::CommandRow> commandRows()
 {
     return kCommands;
 }
 
-std::vector<shell::WindowRow> windowRows()
+std::vector<base::WindowRow> windowRows()
 {
     return {
-        {QStringLiteral("Form12"), shell::opener<LaundryWindow>(kLaundryList)},
+        {QStringLiteral("Form12"), base::opener<LaundryWindow>(kLaundryList)},
         windowRow(kPackagingList),
-        {QStringLiteral("Form14"), shell::opener<WindChillWindow>()},
+        {QStringLiteral("Form14"), base::opener<WindChillWindow>()},
     };
 }
 

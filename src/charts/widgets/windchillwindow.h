@@ -5,7 +5,7 @@
 
 namespace tarvel::charts {
 
-class WindChillWindow : public shell::Form
+class WindChillWindow : public base::Form
 {
     Q_OBJECT
 public:

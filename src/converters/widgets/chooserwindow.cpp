@@ -26,9 +26,9 @@ int windowHeightTwips()
 } // namespace
 
 ChooserWindow::ChooserWindow(QWidget *owner)
-    : shell::Form(owner, QStringLiteral("Form3"), QStringLiteral("Конвектор величин"), 4680, windowHeightTwips())
+    : base::Form(owner, QStringLiteral("Form3"), QStringLiteral("Конвектор величин"), 4680, windowHeightTwips())
 {
-    const QFont font = shell::programFont(shell::FontFace::Arial, 9.75, true);
+    const QFont font = base::programFont(base::FontFace::Arial, 9.75, true);
     int number = 1;
     const auto addChoice = [&](const QString &caption) {
         const int top = firstButtonTopTwips + (number - 1) * buttonStepTwips;
@@ -39,7 +39,7 @@ ChooserWindow::ChooserWindow(QWidget *owner)
     };
     // The converter belongs to the main window, not to this chooser it replaces.
     for (const UnitFamily &family : unitFamilies()) {
-        QPushButton *b = addChoice(shell::text(family.chooserCaption));
+        QPushButton *b = addChoice(base::text(family.chooserCaption));
         connect(b, &QPushButton::clicked, this,
                 [this, &family] { replaceWith(std::make_unique<UnitConverterWindow>(parentWidget(), family)); });
     }

@@ -5,7 +5,7 @@
 
 namespace tarvel::converters {
 
-class ChooserWindow : public shell::Form
+class ChooserWindow : public base::Form
 {
     Q_OBJECT
 public:

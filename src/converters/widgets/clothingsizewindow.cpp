@@ -21,13 +21,13 @@ protected:
 } // namespace
 
 ClothingSizeWindow::ClothingSizeWindow(QWidget *owner, int size)
-    : shell::Form(owner, QStringLiteral("Form2"), QStringLiteral("Размеры"), 4935, 3600), size(size)
+    : base::Form(owner, QStringLiteral("Form2"), QStringLiteral("Размеры"), 4935, 3600), size(size)
 {
-    const QFont font = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
+    const QFont font = base::programFont(base::FontFace::MsSansSerif, 8.25, true);
     addLabel(QStringLiteral("Label1"), QStringLiteral("МУЖСКАЯ ОДЕЖДА\n"), tw(240, 240, 4455, 375), font,
-             shell::colors::yellow, QColor(), Qt::AlignLeft | Qt::AlignTop);
+             base::colors::yellow, QColor(), Qt::AlignLeft | Qt::AlignTop);
     addLabel(QStringLiteral("Label2"), QStringLiteral("ЖЕНСКАЯ ОДЕЖДА"), tw(240, 1680, 4455, 255), font,
-             shell::colors::yellow, QColor(), Qt::AlignLeft | Qt::AlignTop);
+             base::colors::yellow, QColor(), Qt::AlignLeft | Qt::AlignTop);
 
     struct Choice
     {
@@ -50,11 +50,11 @@ ClothingSizeWindow::ClothingSizeWindow(QWidget *owner, int size)
         option->setObjectName(QString::fromLatin1(c.name));
         option->setGeometry(tw(240, c.top, 4455, 255));
         option->setFont(font);
-        shell::setColors(option, shell::colors::yellow);
+        base::setColors(option, base::colors::yellow);
         QPalette p = option->palette();
         // The round mark stays white with a black dot on the dark blue.
-        p.setColor(QPalette::Base, shell::colors::white);
-        p.setColor(QPalette::Text, shell::colors::black);
+        p.setColor(QPalette::Base, base::colors::white);
+        p.setColor(QPalette::Text, base::colors::black);
         option->setPalette(p);
         const Garment kind = c.kind;
         connect(option, &QRadioButton::toggled, this, [this, kind](bool on) {
@@ -69,7 +69,7 @@ ClothingSizeWindow::ClothingSizeWindow(QWidget *owner, int size)
     }
 
     QPushButton *ok = addButton(QStringLiteral("Command1"), QStringLiteral("OK"), tw(240, 3000, 4455, 375),
-                                shell::programFont(shell::FontFace::Arial, 9.75, true));
+                                base::programFont(base::FontFace::Arial, 9.75, true));
     setTabOrder(previous, ok);
     connect(ok, &QPushButton::clicked, this, &ClothingSizeWindow::writeResult);
     setEnterButton(ok);
@@ -86,7 +86,7 @@ void ClothingSizeWindow::load()
 void ClothingSizeWindow::writeResult()
 {
     const QStringList lines = resultLines(size, kind);
-    emit answered(shell::allLines(lines[0], lines[1], lines[2]));
+    emit answered(base::allLines(lines[0], lines[1], lines[2]));
     accept();
 }
 

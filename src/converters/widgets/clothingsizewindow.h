@@ -9,7 +9,7 @@ class QRadioButton;
 
 namespace tarvel::converters {
 
-class ClothingSizeWindow : public shell::Form
+class ClothingSizeWindow : public base::Form
 {
     Q_OBJECT
 public:

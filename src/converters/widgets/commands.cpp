@@ -8,11 +8,11 @@ namespace tarvel::converters {
 
 namespace {
 
-using shell::ButtonAt;
-using shell::Menu;
-using shell::MenuItemAt;
+using base::ButtonAt;
+using base::Menu;
+using base::MenuItemAt;
 
-const shell::CommandRow kCommands[] = {
+const base::CommandRow kCommands[] = {
     {
         .name = u"Command3",
         .caption = u"Международные размеры одежды",
@@ -20,30 +20,30 @@ const shell::CommandRow kCommands[] = {
         .tip = u"В поле для ввода необходимо ввести российский (советский) размер",
         .handler =
             [](const QString &input) {
-                return clothingSizesCommand(input, [](int size) { return shell::opener<ClothingSizeWindow>(size); });
+                return clothingSizesCommand(input, [](int size) { return base::opener<ClothingSizeWindow>(size); });
             },
     },
     {
         .name = u"kv",
         .caption = u"&Конвертер величин",
         .place = MenuItemAt{Menu::Extras, 3},
-        .handler = [](const QString &) { return shell::openWindow(shell::opener<ChooserWindow>()); },
+        .handler = [](const QString &) { return base::openWindow(base::opener<ChooserWindow>()); },
     },
 };
 
 } // namespace
 
-std::span<const shell::CommandRow> commandRows()
+std::span<const base::CommandRow> commandRows()
 {
     return kCommands;
 }
 
-std::vector<shell::WindowRow> windowRows()
+std::vector<base::WindowRow> windowRows()
 {
     return {
-        {QStringLiteral("Form3"), shell::opener<ChooserWindow>()},
+        {QStringLiteral("Form3"), base::opener<ChooserWindow>()},
         // On its own, for the smallest size there is.
-        {QStringLiteral("Form2"), shell::opener<ClothingSizeWindow>(smallestSize)},
+        {QStringLiteral("Form2"), base::opener<ClothingSizeWindow>(smallestSize)},
     };
 }
 

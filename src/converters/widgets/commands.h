@@ -5,7 +5,7 @@
 
 namespace tarvel::converters {
 
-std::span<const shell::CommandRow> commandRows();
-std::vector<shell::WindowRow> windowRows();
+std::span<const base::CommandRow> commandRows();
+std::vector<base::WindowRow> windowRows();
 
 } // namespace tarvel::converters

@@ -6,7 +6,7 @@
 
 namespace tarvel::converters {
 
-class OtherQuantitiesWindow : public shell::Form
+class OtherQuantitiesWindow : public base::Form
 {
     Q_OBJECT
 public:

@@ -13,7 +13,7 @@ namespace tarvel::converters {
 
 struct UnitFamily;
 
-class UnitConverterWindow : public shell::Form
+class UnitConverterWindow : public base::Form
 {
     Q_OBJECT
 public:

@@ -17,12 +17,12 @@ QRect WrapCheckBox::indicatorRect() const
     return QRect(QPoint(ind.left() + 2, (height() - ind.height()) / 2), ind.size());
 }
 
-shell::ShownText WrapCheckBox::shownText() const
+base::ShownText WrapCheckBox::shownText() const
 {
     // Clear of the focus frame, which takes the two pixels along every edge of the box.
     const int textLeft = indicatorRect().right() + 5;
-    return shell::fitText(text(), font(), QRect(textLeft, 2, width() - textLeft - 2, height() - 4),
-                          Qt::AlignLeft | Qt::AlignVCenter, true, shell::smallestCaptionPointSize);
+    return base::fitText(text(), font(), QRect(textLeft, 2, width() - textLeft - 2, height() - 4),
+                         Qt::AlignLeft | Qt::AlignVCenter, true, base::smallestCaptionPointSize);
 }
 
 void WrapCheckBox::paintEvent(QPaintEvent *)
@@ -35,11 +35,11 @@ void WrapCheckBox::paintEvent(QPaintEvent *)
     indicator.rect = indicatorRect();
     p.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
 
-    const shell::ShownText shown = shownText();
+    const base::ShownText shown = shownText();
     const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
     // A greyed-out caption fades towards its row, but stays readable on every row colour.
-    p.setPen(isEnabled() ? text : shell::greyedOut(text, palette().color(QPalette::Window)));
-    shell::drawShownText(p, shown);
+    p.setPen(isEnabled() ? text : base::greyedOut(text, palette().color(QPalette::Window)));
+    base::drawShownText(p, shown);
 
     if (hasFocus()) {
         // Around the whole box: a two-line caption leaves no room for a frame of its own.

@@ -9,13 +9,13 @@
 
 namespace tarvel::converters {
 
-class WrapCheckBox : public QCheckBox, public shell::ShowsText
+class WrapCheckBox : public QCheckBox, public base::ShowsText
 {
     Q_OBJECT
 public:
     explicit WrapCheckBox(const QString &caption, QWidget *parent = nullptr);
 
-    shell::ShownText shownText() const override;
+    base::ShownText shownText() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -9,12 +9,12 @@ namespace tarvel::countries {
 namespace {
 
 using namespace lists;
-using shell::Menu;
-using shell::MenuItemAt;
+using base::Menu;
+using base::MenuItemAt;
 
-std::unique_ptr<shell::Form> shortList(QWidget *owner, const QString &savedInput);
-std::unique_ptr<shell::Form> extendedList(QWidget *owner, const QString &savedInput);
-std::unique_ptr<shell::Form> organisations(QWidget *owner, const QString &savedInput);
+std::unique_ptr<base::Form> shortList(QWidget *owner, const QString &savedInput);
+std::unique_ptr<base::Form> extendedList(QWidget *owner, const QString &savedInput);
+std::unique_ptr<base::Form> organisations(QWidget *owner, const QString &savedInput);
 
 // Both country lists replay what the input field held when the menu item was chosen,
 // also when one takes the other's place.
@@ -84,51 +84,51 @@ const ListDescription kHolidayList = {
     .sortButton = {.place = {120, 2880, 8295, 495}, .captions = {u"Сортировать по названию", u"Сортировать по дате"}},
 };
 
-std::unique_ptr<shell::Form> shortList(QWidget *owner, const QString &savedInput)
+std::unique_ptr<base::Form> shortList(QWidget *owner, const QString &savedInput)
 {
     return std::make_unique<ListWindow>(owner, kShortList, savedInput);
 }
 
-std::unique_ptr<shell::Form> extendedList(QWidget *owner, const QString &savedInput)
+std::unique_ptr<base::Form> extendedList(QWidget *owner, const QString &savedInput)
 {
     return std::make_unique<ListWindow>(owner, kExtendedList, savedInput);
 }
 
 // The organisations take over nothing.
-std::unique_ptr<shell::Form> organisations(QWidget *owner, const QString &)
+std::unique_ptr<base::Form> organisations(QWidget *owner, const QString &)
 {
     return std::make_unique<ListWindow>(owner, kOrganisationList);
 }
 
-const shell::CommandRow kCommands[] = {
+const base::CommandRow kCommands[] = {
     {
         .name = u"hol",
         .caption = u"&Праздники и памятные дни Р.Ф.",
         .place = MenuItemAt{Menu::Extras, 4},
-        .handler = [](const QString &) { return shell::openWindow(shell::opener<HolidayListWindow>(kHolidayList)); },
+        .handler = [](const QString &) { return base::openWindow(base::opener<HolidayListWindow>(kHolidayList)); },
     },
     {
         .name = u"fk",
         .caption = u"&Флаги и коды стран, символика международных организаций",
         .place = MenuItemAt{Menu::Extras, 9},
-        .handler = [](const QString &input) { return shell::openWindow(shell::opener<ListWindow>(kShortList, input)); },
+        .handler = [](const QString &input) { return base::openWindow(base::opener<ListWindow>(kShortList, input)); },
     },
 };
 
 } // namespace
 
-std::span<const shell::CommandRow> commandRows()
+std::span<const base::CommandRow> commandRows()
 {
     return kCommands;
 }
 
-std::vector<shell::WindowRow> windowRows()
+std::vector<base::WindowRow> windowRows()
 {
     return {
         windowRow(kShortList),
         windowRow(kExtendedList),
         windowRow(kOrganisationList),
-        {QStringLiteral("Form18"), shell::opener<HolidayListWindow>(kHolidayList)},
+        {QStringLiteral("Form18"), base::opener<HolidayListWindow>(kHolidayList)},
     };
 }
 

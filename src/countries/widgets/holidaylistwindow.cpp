@@ -12,8 +12,8 @@ HolidayListWindow::HolidayListWindow(QWidget *owner, const lists::ListDescriptio
     : lists::ListWindow(owner, description)
 {
     const QColor windowText = QApplication::palette().color(QPalette::Text);
-    shell::setColors(list()->editLine(), windowText, shell::colors::white);
-    shell::setColors(list()->listView(), windowText, shell::colors::white);
+    base::setColors(list()->editLine(), windowText, base::colors::white);
+    base::setColors(list()->listView(), windowText, base::colors::white);
     QListView *view = list()->listView();
     view->setUniformItemSizes(false);
     view->setTextElideMode(Qt::ElideNone);

@@ -14,9 +14,9 @@ namespace tarvel::directories {
 namespace {
 
 using namespace lists;
-using shell::ButtonAt;
-using shell::Menu;
-using shell::MenuItemAt;
+using base::ButtonAt;
+using base::Menu;
+using base::MenuItemAt;
 
 const ListDescription kPostalList = {
     .name = u"index",
@@ -79,23 +79,23 @@ const ListDescription kTimeList = {
 };
 
 // The list takes over what the input field held; line 1 announces the loading.
-shell::Answer localityCodesCommand(const QString &input)
+base::Answer localityCodesCommand(const QString &input)
 {
-    shell::Answer a;
+    base::Answer a;
     a.lines = {std::nullopt, QString(), QString()};
     a.announce = QStringLiteral("Идет загрузка базы");
-    a.window = shell::opener<LocalityListWindow>(kLocalityList, input);
+    a.window = base::opener<LocalityListWindow>(kLocalityList, input);
     return a;
 }
 
-const shell::CommandRow kCommands[] = {
+const base::CommandRow kCommands[] = {
     {
         .name = u"Command10",
         .caption = u"Почтовые индексы Российской Федерации",
         .place = ButtonAt{3720, 4080},
         .handler =
             [](const QString &input) {
-                return postalCodesCommand(input, shell::opener<ListWindow>(kPostalList, input));
+                return postalCodesCommand(input, base::opener<ListWindow>(kPostalList, input));
             },
     },
     {
@@ -108,32 +108,32 @@ const shell::CommandRow kCommands[] = {
         .name = u"vkg",
         .caption = u"Внутри&областные телефонные коды",
         .place = MenuItemAt{Menu::Extras, 2},
-        .handler = [](const QString &) { return shell::openWindow(shell::opener<OblastChooser>()); },
+        .handler = [](const QString &) { return base::openWindow(base::opener<OblastChooser>()); },
     },
     {
         .name = u"rv",
         .caption = u"&Расхождение во времени Москвы с другими городами СНГ",
         .place = MenuItemAt{Menu::Extras, 5},
         .handler =
-            [](const QString &input) { return timeDifferenceCommand(input, shell::opener<ListWindow>(kTimeList)); },
+            [](const QString &input) { return timeDifferenceCommand(input, base::opener<ListWindow>(kTimeList)); },
     },
     {
         .name = u"tk",
         .caption = u"&Телефонные коды стран",
         .place = MenuItemAt{Menu::Extras, 8},
         .handler =
-            [](const QString &input) { return countryCodesCommand(input, shell::opener<ListWindow>(kCountryList)); },
+            [](const QString &input) { return countryCodesCommand(input, base::opener<ListWindow>(kCountryList)); },
     },
 };
 
 } // namespace
 
-std::span<const shell::CommandRow> commandRows()
+std::span<const base::CommandRow> commandRows()
 {
     return kCommands;
 }
 
-std::unique_ptr<shell::Form> oblastList(QWidget *owner, const Oblast &oblast)
+std::unique_ptr<base::Form> oblastList(QWidget *owner, const Oblast &oblast)
 {
     ListDescription d = kOblastList;
     d.caption = oblast.caption;
@@ -141,16 +141,16 @@ std::unique_ptr<shell::Form> oblastList(QWidget *owner, const Oblast &oblast)
     return std::make_unique<ListWindow>(owner, d);
 }
 
-std::vector<shell::WindowRow> windowRows()
+std::vector<base::WindowRow> windowRows()
 {
     return {
         windowRow(kPostalList),
-        {QStringLiteral("spisoktel"), shell::opener<LocalityListWindow>(kLocalityList, QString())},
-        {QStringLiteral("Form16"), shell::opener<OblastChooser>()},
+        {QStringLiteral("spisoktel"), base::opener<LocalityListWindow>(kLocalityList, QString())},
+        {QStringLiteral("Form16"), base::opener<OblastChooser>()},
         // On its own, the list of the chooser's first oblast.
         {QStringLiteral("Form17"),
-         [](QWidget *owner, const shell::AnswerSink &answers) {
-             shell::openModal(oblastList(owner, oblasts().front()), answers);
+         [](QWidget *owner, const base::AnswerSink &answers) {
+             base::openModal(oblastList(owner, oblasts().front()), answers);
          }},
         windowRow(kCountryList),
         windowRow(kTimeList),

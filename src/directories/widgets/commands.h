@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace tarvel::shell {
+namespace tarvel::base {
 class Form;
 }
 
@@ -16,10 +16,10 @@ namespace tarvel::directories {
 
 struct Oblast;
 
-std::span<const shell::CommandRow> commandRows();
-std::vector<shell::WindowRow> windowRows();
+std::span<const base::CommandRow> commandRows();
+std::vector<base::WindowRow> windowRows();
 
 // The intra-regional list `Form17` of the oblast, over the owner.
-std::unique_ptr<shell::Form> oblastList(QWidget *owner, const Oblast &oblast);
+std::unique_ptr<base::Form> oblastList(QWidget *owner, const Oblast &oblast);
 
 } // namespace tarvel::directories

@@ -17,9 +17,9 @@ constexpr int kButtonTops[] = {240, 600, 960, 1320, 1680, 2040, 2400};
 } // namespace
 
 OblastChooser::OblastChooser(QWidget *owner)
-    : shell::Form(owner, QStringLiteral("Form16"), QStringLiteral("Телефонные коды"), 3615, 2895)
+    : base::Form(owner, QStringLiteral("Form16"), QStringLiteral("Телефонные коды"), 3615, 2895)
 {
-    const QFont font = shell::programFont(shell::FontFace::Arial, 9, true);
+    const QFont font = base::programFont(base::FontFace::Arial, 9, true);
     const auto all = oblasts();
     for (size_t i = 0; i < all.size() && i < std::size(kButtonTops); ++i) {
         const Oblast &o = all[i];

@@ -5,7 +5,7 @@
 
 namespace tarvel::directories {
 
-class OblastChooser : public shell::Form
+class OblastChooser : public base::Form
 {
     Q_OBJECT
 public:

@@ -228,7 +228,7 @@ void ListControl::jumpTo(const QString &typed)
     }
     jumping = false;
     showMarkedEntry();
-    shell::announce(this, entry(row));
+    base::announce(this, entry(row));
 }
 
 void ListControl::takeChosen()
@@ -239,7 +239,7 @@ void ListControl::takeChosen()
     if (!i.isValid())
         return;
     // Spoken before what the choice shows elsewhere in the window.
-    shell::announce(this, i.data().toString());
+    base::announce(this, i.data().toString());
     edit->setText(i.data().toString());
     emit chosen();
 }

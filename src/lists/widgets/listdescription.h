@@ -19,7 +19,7 @@
 
 class QWidget;
 
-namespace tarvel::shell {
+namespace tarvel::base {
 class Form;
 }
 
@@ -68,7 +68,7 @@ struct SwitchButton
     const char16_t *name{}; // object name ("Command2")
     const char16_t *caption{};
     Place place{};
-    std::unique_ptr<shell::Form> (*opens)(QWidget *owner, const QString &savedInput) = nullptr;
+    std::unique_ptr<base::Form> (*opens)(QWidget *owner, const QString &savedInput) = nullptr;
 };
 
 // The preview: whenever the edit line's text changes (typed, chosen or set by the

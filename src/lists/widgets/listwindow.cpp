@@ -13,7 +13,7 @@
 
 namespace tarvel::lists {
 
-using shell::text;
+using base::text;
 
 ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const QString &savedInput)
     : ReferenceListWindow(owner, text(description.name), text(description.caption), description.width,
@@ -22,7 +22,7 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
     , saved(savedInput)
     , reporter(std::make_unique<PictureReporter>())
 {
-    setFont(shell::programFont(shell::FontFace::MsSansSerif, 8.25, true));
+    setFont(base::programFont(base::FontFace::MsSansSerif, 8.25, true));
     const auto at = [this](const Place &p) { return tw(p.left, p.top, p.width, p.height); };
 
     ListControl *l = addList(at(d.list), d.source.sorted);
@@ -35,7 +35,7 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
         setTabOrder(l, b);
         lastInTabOrder = b;
     }
-    const QFont buttonFont = shell::programFont(shell::FontFace::Arial, 9.75, true);
+    const QFont buttonFont = base::programFont(base::FontFace::Arial, 9.75, true);
     for (const SwitchButton &s : d.switches) {
         QPushButton *b = addButton(text(s.name), text(s.caption), at(s.place), buttonFont);
         const auto opens = s.opens;
@@ -46,8 +46,8 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
 
     if (!d.preview.picture.isNull()) {
         previewPicture = addLabel(
-            QStringLiteral("Picture1"), QString(), at(d.preview.picture), font(), shell::colors::black,
-            d.preview.whitePictures ? shell::colors::white : shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
+            QStringLiteral("Picture1"), QString(), at(d.preview.picture), font(), base::colors::black,
+            d.preview.whitePictures ? base::colors::white : base::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
         data::reloadOnScreenChange(previewPicture);
         // A screen reader meets the box before anything is chosen: it says what will show.
         previewPicture->setAccessibleName(text(d.preview.emptyName));
@@ -83,7 +83,7 @@ void ListWindow::load()
     fill();
     list()->setFocus();
     if (d.mainWindow.emptyLine1OnLoad) {
-        shell::Answer a;
+        base::Answer a;
         a.lines[0] = QString();
         emit answered(a);
     }
@@ -91,7 +91,7 @@ void ListWindow::load()
 
 void ListWindow::unload()
 {
-    shell::Answer a;
+    base::Answer a;
     if (d.mainWindow.emptyInputOnClose)
         a.input = QString();
     if (d.mainWindow.emptyLine1OnClose)
@@ -113,18 +113,18 @@ bool ListWindow::showPicture(QLabel *box, const QString &relativeName, const QSt
     // A screen reader names what the box shows, or that the picture is missing.
     box->setAccessibleName(shown ? spokenName : spokenName + QStringLiteral(": рисунок не найден"));
     if (shown && isVisible())
-        shell::announce(box, spokenName);
+        base::announce(box, spokenName);
     return shown;
 }
 
-shell::WindowRow windowRow(const ListDescription &description)
+base::WindowRow windowRow(const ListDescription &description)
 {
-    return {text(description.name), shell::opener<ListWindow>(description)};
+    return {text(description.name), base::opener<ListWindow>(description)};
 }
 
-std::vector<shell::WindowRow> windowRows(std::span<const ListDescription> descriptions)
+std::vector<base::WindowRow> windowRows(std::span<const ListDescription> descriptions)
 {
-    std::vector<shell::WindowRow> rows;
+    std::vector<base::WindowRow> rows;
     rows.reserve(descriptions.size());
     for (const ListDescription &d : descriptions)
         rows.push_back(windowRow(d));

@@ -54,7 +54,7 @@ private:
 };
 
 // The row of a window built from its description alone.
-shell::WindowRow windowRow(const ListDescription &description);
-std::vector<shell::WindowRow> windowRows(std::span<const ListDescription> descriptions);
+base::WindowRow windowRow(const ListDescription &description);
+std::vector<base::WindowRow> windowRows(std::span<const ListDescription> descriptions);
 
 } // namespace tarvel::lists

@@ -56,7 +56,7 @@ data::PictureStatus PictureReporter::load(QLabel *box, const QString &relativeNa
         && !showing && !reported.contains(relativeName)) {
         reported.insert(relativeName);
         showing = true;
-        shell::showMessage(data::pictureProblemText(status, relativeName), box->window());
+        base::showMessage(data::pictureProblemText(status, relativeName), box->window());
         showing = false;
     }
     return status;

@@ -16,10 +16,10 @@ ListControl *ReferenceListWindow::addList(const QRect &geometry, bool sorted)
 {
     listControl = new ListControl(this, sorted);
     listControl->setGeometry(geometry);
-    const QFont font = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
+    const QFont font = base::programFont(base::FontFace::MsSansSerif, 8.25, true);
     listControl->setFont(font);
-    shell::setColors(listControl->editLine(), shell::colors::darkBlue, shell::colors::white);
-    shell::setColors(listControl->listView(), shell::colors::darkBlue, shell::colors::white);
+    base::setColors(listControl->editLine(), base::colors::darkBlue, base::colors::white);
+    base::setColors(listControl->listView(), base::colors::darkBlue, base::colors::white);
     return listControl;
 }
 
@@ -29,7 +29,7 @@ QPushButton *ReferenceListWindow::addSortButton(const QRect &geometry, const QSt
     captions[0] = firstCaption;
     captions[1] = secondCaption;
     sortToggle = addButton(QStringLiteral("Command1"), firstCaption, geometry,
-                           shell::programFont(shell::FontFace::Arial, 9.75, true));
+                           base::programFont(base::FontFace::Arial, 9.75, true));
     connect(sortToggle, &QPushButton::clicked, this, [this] { toggleSort(); });
     return sortToggle;
 }
@@ -61,7 +61,7 @@ bool ReferenceListWindow::fill()
         dataFile, [&](QByteArrayView item) { entries.append(applySwapRule(active, data::fromCp1251(item))); });
     listControl->setEntries(std::move(entries));
     if (!result.ok()) {
-        shell::showMessage(data::scanProblemText(result), isVisible() ? this : parentWidget());
+        base::showMessage(data::scanProblemText(result), isVisible() ? this : parentWidget());
         return false;
     }
     return true;

@@ -11,11 +11,11 @@ namespace tarvel::lists {
 
 class ListControl;
 
-class ReferenceListWindow : public shell::Form
+class ReferenceListWindow : public base::Form
 {
     Q_OBJECT
 public:
-    using shell::Form::Form;
+    using base::Form::Form;
 
     ListControl *list() const { return listControl; }
     QPushButton *sortButton() const { return sortToggle; }

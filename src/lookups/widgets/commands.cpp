@@ -13,9 +13,9 @@ namespace tarvel::lookups {
 
 namespace {
 
-using shell::ButtonAt;
-using shell::Menu;
-using shell::MenuItemAt;
+using base::ButtonAt;
+using base::Menu;
+using base::MenuItemAt;
 
 // Every prefix and maker as one sorted list, no sort button.
 const lists::ListDescription kLists[] = {
@@ -30,13 +30,13 @@ const lists::ListDescription kLists[] = {
     },
 };
 
-const shell::CommandRow kCommands[] = {
+const base::CommandRow kCommands[] = {
     {
         .name = u"Command6",
         .caption = u"Идентификация  производителей электронных компонентов",
         .place = ButtonAt{240, 2280},
         .handler =
-            [](const QString &input) { return manufacturerLookup(input, shell::opener<lists::ListWindow>(kLists[0])); },
+            [](const QString &input) { return manufacturerLookup(input, base::opener<lists::ListWindow>(kLists[0])); },
     },
     {
         .name = u"Комманда3",
@@ -94,12 +94,12 @@ const shell::CommandRow kCommands[] = {
 
 } // namespace
 
-std::span<const shell::CommandRow> commandRows()
+std::span<const base::CommandRow> commandRows()
 {
     return kCommands;
 }
 
-std::vector<shell::WindowRow> windowRows()
+std::vector<base::WindowRow> windowRows()
 {
     return lists::windowRows(kLists);
 }

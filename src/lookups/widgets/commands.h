@@ -6,7 +6,7 @@
 
 namespace tarvel::lookups {
 
-std::span<const shell::CommandRow> commandRows();
-std::vector<shell::WindowRow> windowRows();
+std::span<const base::CommandRow> commandRows();
+std::vector<base::WindowRow> windowRows();
 
 } // namespace tarvel::lookups

@@ -113,23 +113,23 @@ QList<Symbol> readPictureSymbols(const QImage &picture)
     return symbols;
 }
 
-shell::Answer pictureAnswer(const QImage &picture)
+base::Answer pictureAnswer(const QImage &picture)
 {
     if (!picturesReadable()) {
-        shell::Answer a;
+        base::Answer a;
         a.messagesAfter = {picturesUnreadableText()};
         return a;
     }
     return pictureCodesAnswer(readPictureSymbols(picture));
 }
 
-shell::Answer pictureFileAnswer(const QString &path)
+base::Answer pictureFileAnswer(const QString &path)
 {
     if (!picturesReadable())
         return pictureAnswer({});
     const data::Photo photo = data::readPhoto(path);
     if (photo.status != data::PhotoStatus::Read) {
-        shell::Answer a;
+        base::Answer a;
         a.messagesAfter = {notAPictureText(QDir::toNativeSeparators(path))};
         return a;
     }
@@ -141,7 +141,7 @@ bool holdsPicture(const QMimeData &data)
     return picturesReadable() && (data.hasImage() || !pictureFileIn(data).isEmpty());
 }
 
-shell::Answer pictureDataAnswer(const QMimeData &data)
+base::Answer pictureDataAnswer(const QMimeData &data)
 {
     // A file names itself in a message; image data is only as good as the bounds of the
     // clipboard's owner, so it too goes through the same size limit.
@@ -152,18 +152,18 @@ shell::Answer pictureDataAnswer(const QMimeData &data)
     if (qint64(image.width()) * image.height() > data::maxPhotoPixels)
         image = QImage();
     if (image.isNull()) {
-        shell::Answer a;
+        base::Answer a;
         a.messagesAfter = {noCodeText()};
         return a;
     }
     return pictureAnswer(image);
 }
 
-shell::Answer pictureCommand(const QString &)
+base::Answer pictureCommand(const QString &)
 {
     if (!picturesReadable())
         return pictureAnswer({});
-    return shell::openWindow([](QWidget *owner, const shell::AnswerSink &answers) {
+    return base::openWindow([](QWidget *owner, const base::AnswerSink &answers) {
         QFileDialog &dialog = pictureDialog(owner);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;

@@ -21,18 +21,18 @@ QList<Symbol> readPictureSymbols(const QImage &picture);
 
 // The answer for a picture file: its product code, or one message (naming the file
 // when it is no picture).
-shell::Answer pictureFileAnswer(const QString &path);
+base::Answer pictureFileAnswer(const QString &path);
 
 // The answer for a picture in hand (pasted from the clipboard).
-shell::Answer pictureAnswer(const QImage &picture);
+base::Answer pictureAnswer(const QImage &picture);
 
 // Whether dropped or pasted data is a picture to read: image data, or a picture file
 // (by its name; its content is checked when it is read). Never in a build that does
 // not read pictures.
 bool holdsPicture(const QMimeData &data);
-shell::Answer pictureDataAnswer(const QMimeData &data);
+base::Answer pictureDataAnswer(const QMimeData &data);
 
 // The menu item: chooses a picture file in a standard file dialog and answers for it.
-shell::Answer pictureCommand(const QString &input);
+base::Answer pictureCommand(const QString &input);
 
 } // namespace tarvel::lookups

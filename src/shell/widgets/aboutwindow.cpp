@@ -39,7 +39,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const qreal w = width(), h = height();
         const qreal t = w / 2730.0; // pixels per twip
-        p.fillRect(rect(), colors::darkBlue);
+        p.fillRect(rect(), base::colors::darkBlue);
         QLinearGradient band(0, 0, 0, bandBottom * t);
         band.setColorAt(0.0, Qt::white);
         band.setColorAt(0.8, Qt::white);
@@ -57,11 +57,11 @@ protected:
         // A goods label with a barcode.
         const QRectF tag(card.left() + card.width() * 0.08, card.top() + card.height() * 0.18, card.width() * 0.70,
                          card.height() * 0.30);
-        p.setPen(QPen(colors::darkBlue, 25 * t));
+        p.setPen(QPen(base::colors::darkBlue, 25 * t));
         p.setBrush(Qt::white);
         p.drawRoundedRect(tag, 60 * t, 60 * t);
         p.setPen(Qt::NoPen);
-        p.setBrush(colors::darkBlue);
+        p.setBrush(base::colors::darkBlue);
         const int bars[] = {2, 1, 1, 3, 1, 2, 1, 1, 3, 2, 1, 1, 2, 3, 1, 1, 2, 1, 1, 3, 1, 2};
         qreal x = tag.left() + tag.width() * 0.08;
         const qreal unit = tag.width() * 0.84 / 40;
@@ -74,7 +74,7 @@ protected:
         const qreal r = card.width() * 0.27;
         const QPointF c(card.left() + card.width() * 0.56, tag.top() + tag.height() * 0.62);
         p.setBrush(QColor(255, 255, 255, 70));
-        p.setPen(QPen(colors::red, 75 * t));
+        p.setPen(QPen(base::colors::red, 75 * t));
         p.drawEllipse(c, r, r);
         p.setPen(QPen(QColor(120, 0, 0), 140 * t, Qt::SolidLine, Qt::RoundCap));
         const QPointF handleEnd(std::min(c.x() + r * 1.5, card.right() - 140 * t), card.bottom() - 200 * t);
@@ -95,7 +95,7 @@ Qt::Alignment alignmentOf(about::MessageTicker::Align a)
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *owner)
-    : Form(owner, QStringLiteral("About"), QStringLiteral("О программе"), 7335, 4080)
+    : base::Form(owner, QStringLiteral("About"), QStringLiteral("О программе"), 7335, 4080)
 {
     auto *picture = new AboutPicture(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -105,19 +105,21 @@ AboutWindow::AboutWindow(QWidget *owner)
 
     // The name label takes the size of its text, from its top left corner.
     QLabel *name = addLabel(QStringLiteral("Label4"), QStringLiteral("TARVEL"), tw(120, 0, 2295, 840),
-                            programFont(FontFace::Arial, 36, true), colors::red, colors::white, Qt::AlignCenter);
+                            base::programFont(base::FontFace::Arial, 36, true), base::colors::red, base::colors::white,
+                            Qt::AlignCenter);
     name->resize(name->sizeHint());
     addLabel(QStringLiteral("L2"), QStringLiteral("Версия 4.2"), tw(120, 720, 2295, 495),
-             programFont(FontFace::Arial, 18, true), colors::red, colors::white, Qt::AlignCenter);
+             base::programFont(base::FontFace::Arial, 18, true), base::colors::red, base::colors::white,
+             Qt::AlignCenter);
 
     noticeLine = addLabel(QStringLiteral("L3"), QString(), tw(1920, 1440, 5175, 255),
-                          programFont(FontFace::MsSansSerif, 9.75, true), colors::yellow, colors::darkBlue,
-                          Qt::AlignLeft | Qt::AlignVCenter);
+                          base::programFont(base::FontFace::MsSansSerif, 9.75, true), base::colors::yellow,
+                          base::colors::darkBlue, Qt::AlignLeft | Qt::AlignVCenter);
     messageLine = addLabel(QStringLiteral("L4"), QString(), tw(1920, 1800, 5055, 255),
-                           programFont(FontFace::MsSansSerif, 9.75, false), colors::yellow, colors::darkBlue,
-                           Qt::AlignRight | Qt::AlignVCenter);
+                           base::programFont(base::FontFace::MsSansSerif, 9.75, false), base::colors::yellow,
+                           base::colors::darkBlue, Qt::AlignRight | Qt::AlignVCenter);
 
-    const QFont buttonFont = programFont(FontFace::Arial, 9, true);
+    const QFont buttonFont = base::programFont(base::FontFace::Arial, 9, true);
     QPushButton *siteButton =
         addButton(QStringLiteral("C1"), about::siteCaption(), tw(2040, 2280, 5175, 255), buttonFont);
     QPushButton *mirrorButton =

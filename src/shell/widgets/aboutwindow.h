@@ -10,7 +10,7 @@ class QTimer;
 
 namespace tarvel::shell {
 
-class AboutWindow : public Form
+class AboutWindow : public base::Form
 {
     Q_OBJECT
 public:

@@ -28,7 +28,7 @@ QWidget *mainWindow()
 // else a message naming the help file. Nothing is waited for: the desktop's answers,
 // and the message, come while the program goes on. A press while its help is on the way
 // starts nothing more.
-Answer helpCommand(const QString &)
+base::Answer helpCommand(const QString &)
 {
     static bool underWay = false;
     if (underWay)
@@ -43,36 +43,37 @@ Answer helpCommand(const QString &)
             return;
         // With the help in place only a program to read it is missing.
         const bool present = QFileInfo(compiled).isFile() || QFileInfo(html).isFile();
-        showMessage(help::failureText(shown, present ? help::Failure::NoViewer : help::Failure::NoFile), mainWindow());
+        base::showMessage(help::failureText(shown, present ? help::Failure::NoViewer : help::Failure::NoFile),
+                          mainWindow());
     });
     return {};
 }
 
-const CommandRow kCommands[] = {
+const base::CommandRow kCommands[] = {
     {
         .name = u"S1",
         .caption = u"&Справка: Тарвел",
-        .place = MenuItemAt{Menu::Help, 1},
+        .place = base::MenuItemAt{base::Menu::Help, 1},
         .handler = helpCommand,
     },
     {
         .name = u"S2",
         .caption = u"&О программе",
-        .place = MenuItemAt{Menu::Help, 2},
-        .handler = [](const QString &) { return openWindow(opener<AboutWindow>()); },
+        .place = base::MenuItemAt{base::Menu::Help, 2},
+        .handler = [](const QString &) { return base::openWindow(base::opener<AboutWindow>()); },
     },
 };
 
 } // namespace
 
-std::span<const CommandRow> commandRows()
+std::span<const base::CommandRow> commandRows()
 {
     return kCommands;
 }
 
-std::vector<WindowRow> windowRows()
+std::vector<base::WindowRow> windowRows()
 {
-    return {{QStringLiteral("About"), opener<AboutWindow>()}};
+    return {{QStringLiteral("About"), base::opener<AboutWindow>()}};
 }
 
 } // namespace tarvel::shell

@@ -5,7 +5,7 @@
 
 namespace tarvel::shell {
 
-std::span<const CommandRow> commandRows();
-std::vector<WindowRow> windowRows();
+std::span<const base::CommandRow> commandRows();
+std::vector<base::WindowRow> windowRows();
 
 } // namespace tarvel::shell

@@ -34,27 +34,27 @@ constexpr int kButtonHeight = 495;
 
 } // namespace
 
-MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *parent)
+MainWindow::MainWindow(std::span<const base::CommandRow> commands, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    useProgramStyle();
+    base::useProgramStyle();
     setObjectName(QStringLiteral("Форма1"));
     setWindowTitle(QStringLiteral("Тарвел"));
-    setWindowIcon(programIcon());
-    setCursor(programCursor());
+    setWindowIcon(base::programIcon());
+    setCursor(base::programCursor());
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    paintDarkBlue(client); // the menu bar above keeps the platform's look
+    base::paintDarkBlue(client); // the menu bar above keeps the platform's look
     setCentralWidget(client);
 
     inputField = new QLineEdit(client);
     inputField->setObjectName(QStringLiteral("T1"));
-    inputField->setGeometry(twipsRect(this, 240, 360, 6855, 375));
-    inputField->setFont(programFont(FontFace::TimesNewRoman, 12, false));
+    inputField->setGeometry(base::twipsRect(this, 240, 360, 6855, 375));
+    inputField->setFont(base::programFont(base::FontFace::TimesNewRoman, 12, false));
     inputField->setMaxLength(maxInputLength);
-    setColors(inputField, colors::inputBlue, colors::white);
+    base::setColors(inputField, base::colors::inputBlue, base::colors::white);
     // The name the buttons' tooltips use for it.
     inputField->setAccessibleName(QStringLiteral("Поле для ввода"));
     inputField->setAccessibleDescription(
@@ -66,15 +66,16 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
         int top;
         qreal size;
         QColor color;
-    } lineLayout[3] = {
-        {u"M1", 960, 9.75, colors::red}, {u"M2", 1320, 8.25, colors::lightRed}, {u"M3", 1680, 8.25, colors::lightRed}};
+    } lineLayout[3] = {{u"M1", 960, 9.75, base::colors::red},
+                       {u"M2", 1320, 8.25, base::colors::lightRed},
+                       {u"M3", 1680, 8.25, base::colors::lightRed}};
     for (int i = 0; i < 3; ++i) {
-        auto *l = new FittingLabel(client);
+        auto *l = new base::FittingLabel(client);
         l->setObjectName(QString::fromUtf16(lineLayout[i].name));
-        l->setGeometry(twipsRect(this, 240, lineLayout[i].top, 6855, 255));
-        l->setFont(programFont(FontFace::MsSansSerif, lineLayout[i].size, true));
+        l->setGeometry(base::twipsRect(this, 240, lineLayout[i].top, 6855, 255));
+        l->setFont(base::programFont(base::FontFace::MsSansSerif, lineLayout[i].size, true));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setColors(l, lineLayout[i].color);
+        base::setColors(l, lineLayout[i].color);
         // An answer can be copied elsewhere; the keyboard route from field to buttons stays.
         l->makeSelectable();
         l->setFocusPolicy(Qt::NoFocus); // until it shows an answer
@@ -88,26 +89,26 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
 
     // Tab order runs down the left column, then down the right one; menu items stand in
     // the order of their positions.
-    std::vector<const shell::CommandRow *> buttons;
-    std::vector<const shell::CommandRow *> items;
-    for (const shell::CommandRow &row : commands)
+    std::vector<const base::CommandRow *> buttons;
+    std::vector<const base::CommandRow *> items;
+    for (const base::CommandRow &row : commands)
         (row.place.button() ? buttons : items).push_back(&row);
-    std::stable_sort(buttons.begin(), buttons.end(), [](const shell::CommandRow *a, const shell::CommandRow *b) {
+    std::stable_sort(buttons.begin(), buttons.end(), [](const base::CommandRow *a, const base::CommandRow *b) {
         return std::pair(a->place.button()->left, a->place.button()->top)
                < std::pair(b->place.button()->left, b->place.button()->top);
     });
-    std::stable_sort(items.begin(), items.end(), [](const shell::CommandRow *a, const shell::CommandRow *b) {
+    std::stable_sort(items.begin(), items.end(), [](const base::CommandRow *a, const base::CommandRow *b) {
         return std::pair(a->place.menuItem()->menu, a->place.menuItem()->position)
                < std::pair(b->place.menuItem()->menu, b->place.menuItem()->position);
     });
 
     QWidget *previous = inputField;
-    for (const shell::CommandRow *row : buttons) {
-        const shell::ButtonAt &at = *row->place.button();
-        auto *b = new WrapButton(QString::fromUtf16(row->caption), client);
+    for (const base::CommandRow *row : buttons) {
+        const base::ButtonAt &at = *row->place.button();
+        auto *b = new base::WrapButton(QString::fromUtf16(row->caption), client);
         b->setObjectName(QString::fromUtf16(row->name));
-        b->setGeometry(twipsRect(this, at.left, at.top, kButtonWidth, kButtonHeight));
-        b->setFont(programFont(FontFace::Arial, 9, true));
+        b->setGeometry(base::twipsRect(this, at.left, at.top, kButtonWidth, kButtonHeight));
+        b->setFont(base::programFont(base::FontFace::Arial, 9, true));
         b->setFocusPolicy(Qt::StrongFocus);
         if (row->tip)
             b->setToolTip(QString::fromUtf16(row->tip));
@@ -116,8 +117,8 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
         connect(b, &QPushButton::clicked, this, [this, handler = row->handler] { carryOut(handler(inputText())); });
         connected.append(b->objectName());
     }
-    for (const shell::CommandRow *row : items) {
-        QMenu *menu = row->place.menuItem()->menu == shell::Menu::Extras ? extras : help;
+    for (const base::CommandRow *row : items) {
+        QMenu *menu = row->place.menuItem()->menu == base::Menu::Extras ? extras : help;
         QAction *a = menu->addAction(QString::fromUtf16(row->caption));
         a->setObjectName(QString::fromUtf16(row->name));
         if (row->tip) {
@@ -128,7 +129,7 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
         connected.append(a->objectName());
     }
 
-    for (const shell::CommandRow &row : commands)
+    for (const base::CommandRow &row : commands)
         if (row.takes && row.fromData)
             takers.push_back(row);
     if (!takers.empty()) {
@@ -139,7 +140,7 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
     inputField->installEventFilter(this);
 
     // The client area is fixed; the menu bar sits above it.
-    client->setFixedSize(twipsToPixels(this, 7335), twipsToPixels(this, 6060));
+    client->setFixedSize(base::twipsToPixels(this, 7335), base::twipsToPixels(this, 6060));
     setFixedSize(client->width(), client->height() + menuBar()->sizeHint().height());
     if (QScreen *screen = this->screen()) {
         const QRect avail = screen->availableGeometry();
@@ -191,36 +192,36 @@ void MainWindow::showLineNow(int n, const QString &text)
     lines[n - 1]->repaint();
 }
 
-void MainWindow::carryOut(const shell::Answer &answer)
+void MainWindow::carryOut(const base::Answer &answer)
 {
     for (const QString &m : answer.messagesBefore)
-        showMessage(m, this);
+        base::showMessage(m, this);
     for (int n = 1; n <= 3; ++n) {
         if (const std::optional<QString> &text = answer.lines[size_t(n - 1)]) {
             setLine(n, *text);
             // The lines change away from the focus: a screen reader is told what they say.
-            announce(lines[n - 1], *text);
+            base::announce(lines[n - 1], *text);
         }
     }
     if (answer.input)
         setInputText(*answer.input);
     if (!answer.announce.isEmpty()) {
         showLineNow(1, answer.announce);
-        announce(lines[0], answer.announce);
+        base::announce(lines[0], answer.announce);
     }
     for (const QString &m : answer.messagesAfter)
-        showMessage(m, this);
+        base::showMessage(m, this);
     if (answer.then)
         carryOut(answer.then());
     if (answer.window)
-        answer.window(this, [this](const shell::Answer &fromWindow) { carryOut(fromWindow); });
+        answer.window(this, [this](const base::Answer &fromWindow) { carryOut(fromWindow); });
 }
 
-const shell::CommandRow *MainWindow::dataTaker(const QMimeData *data) const
+const base::CommandRow *MainWindow::dataTaker(const QMimeData *data) const
 {
     if (!data)
         return nullptr;
-    for (const shell::CommandRow &row : takers)
+    for (const base::CommandRow &row : takers)
         if (row.takes(*data))
             return &row;
     return nullptr;
@@ -240,7 +241,7 @@ void MainWindow::dragMoveEvent(QDragMoveEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    if (const shell::CommandRow *row = dataTaker(event->mimeData())) {
+    if (const base::CommandRow *row = dataTaker(event->mimeData())) {
         event->acceptProposedAction();
         carryOut(row->fromData(*event->mimeData()));
     }
@@ -254,7 +255,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->matches(QKeySequence::Paste)) {
-            if (const shell::CommandRow *row = dataTaker(QGuiApplication::clipboard()->mimeData())) {
+            if (const base::CommandRow *row = dataTaker(QGuiApplication::clipboard()->mimeData())) {
                 carryOut(row->fromData(*QGuiApplication::clipboard()->mimeData()));
                 return true;
             }

@@ -28,7 +28,7 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 public:
     // Without rows the window has its input field, result lines and empty menus only.
-    explicit MainWindow(std::span<const shell::CommandRow> commands = {}, QWidget *parent = nullptr);
+    explicit MainWindow(std::span<const base::CommandRow> commands = {}, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     QString inputText() const;
@@ -41,9 +41,9 @@ public:
     // Shows a line's new text at once, for texts that announce a long operation.
     void showLineNow(int n, const QString &text);
 
-    // Carries out an answer, in the order shell::Answer gives; the answers of a window it
+    // Carries out an answer, in the order base::Answer gives; the answers of a window it
     // opens are carried out here too.
-    void carryOut(const shell::Answer &answer);
+    void carryOut(const base::Answer &answer);
 
     QPushButton *button(const QString &objectName) const;
 
@@ -59,10 +59,10 @@ private:
     friend QStringList connectedItems(const MainWindow &window);
 
     // The row that answers for dropped and pasted data, if any.
-    const shell::CommandRow *dataTaker(const QMimeData *data) const;
+    const base::CommandRow *dataTaker(const QMimeData *data) const;
 
     QStringList connected;
-    std::vector<shell::CommandRow> takers;
+    std::vector<base::CommandRow> takers;
     QLineEdit *inputField = nullptr;
     QLabel *lines[3] = {};
 };

@@ -28,7 +28,7 @@ void setUpApplication()
     QCoreApplication::setApplicationName(QString::fromLatin1(applicationName));
     // Ties the windows to the installed menu entry (task bar grouping, Wayland's icon).
     QGuiApplication::setDesktopFileName(applicationId());
-    QApplication::setWindowIcon(programIcon());
+    QApplication::setWindowIcon(base::programIcon());
     loadQtTranslation();
 }
 

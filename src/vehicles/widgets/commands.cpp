@@ -12,7 +12,7 @@ namespace tarvel::vehicles {
 namespace {
 
 using namespace lists;
-using shell::ButtonAt;
+using base::ButtonAt;
 
 const ListDescription kPaintList = {
     .name = u"spisokavto",
@@ -28,42 +28,42 @@ const ListDescription kPaintList = {
 };
 
 // Both buttons empty the three result lines before their window opens.
-shell::Answer emptyLinesAndOpen(shell::Opener window)
+base::Answer emptyLinesAndOpen(base::Opener window)
 {
-    shell::Answer a = shell::allLines({});
+    base::Answer a = base::allLines({});
     a.window = std::move(window);
     return a;
 }
 
-const shell::CommandRow kCommands[] = {
+const base::CommandRow kCommands[] = {
     {
         .name = u"Command2",
         .caption = u"Коды ВАЗовских красок",
         .place = ButtonAt{240, 2880},
-        .handler = [](const QString &) { return emptyLinesAndOpen(shell::opener<PaintListWindow>(kPaintList)); },
+        .handler = [](const QString &) { return emptyLinesAndOpen(base::opener<PaintListWindow>(kPaintList)); },
     },
     {
         .name = u"Комманда4",
         .caption = u"Определение принадлежности по номерному знаку",
         .place = ButtonAt{240, 5280},
-        .handler = [](const QString &) { return emptyLinesAndOpen(shell::opener<RegionChooser>()); },
+        .handler = [](const QString &) { return emptyLinesAndOpen(base::opener<RegionChooser>()); },
     },
 };
 
 } // namespace
 
-std::span<const shell::CommandRow> commandRows()
+std::span<const base::CommandRow> commandRows()
 {
     return kCommands;
 }
 
-std::vector<shell::WindowRow> windowRows()
+std::vector<base::WindowRow> windowRows()
 {
     return {
-        {QStringLiteral("spisokavto"), shell::opener<PaintListWindow>(kPaintList)},
-        {QStringLiteral("region"), shell::opener<RegionChooser>()},
+        {QStringLiteral("spisokavto"), base::opener<PaintListWindow>(kPaintList)},
+        {QStringLiteral("region"), base::opener<RegionChooser>()},
         // On its own, the list of the first group.
-        {QStringLiteral("Form19"), shell::opener<PlateListWindow>(plateGroups().front())},
+        {QStringLiteral("Form19"), base::opener<PlateListWindow>(plateGroups().front())},
     };
 }
 

@@ -8,10 +8,10 @@ PaintListWindow::PaintListWindow(QWidget *owner, const lists::ListDescription &d
     : lists::ListWindow(owner, description)
 {
     addLabel(QStringLiteral("Label3"), QStringLiteral("M -  Металлик"), tw(120, 4080, 5655, 255),
-             shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow);
+             base::programFont(base::FontFace::MsSansSerif, 9.75, true), base::colors::yellow);
     sample = addLabel(QStringLiteral("Label1"), QString(), tw(120, 4440, 5655, 615),
-                      shell::programFont(shell::FontFace::MsSansSerif, 24, true), shell::colors::yellow,
-                      shell::colors::white, Qt::AlignCenter);
+                      base::programFont(base::FontFace::MsSansSerif, 24, true), base::colors::yellow,
+                      base::colors::white, Qt::AlignCenter);
     sample->setFrameShape(QFrame::Box);
 }
 
@@ -21,9 +21,9 @@ void PaintListWindow::showPreview(const lists::PreviewRow &row)
     if (row.colour < 0)
         return;
     const QColor colour = QColor::fromRgb(QRgb(row.colour));
-    shell::setColors(sample, shell::colors::yellow, colour);
+    base::setColors(sample, base::colors::yellow, colour);
     // Only pure black means "no sample colour".
-    sample->setText(colour == shell::colors::black ? QStringLiteral("N/A") : QString());
+    sample->setText(colour == base::colors::black ? QStringLiteral("N/A") : QString());
 }
 
 } // namespace tarvel::vehicles

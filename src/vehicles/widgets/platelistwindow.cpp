@@ -41,8 +41,8 @@ PlateListWindow::PlateListWindow(QWidget *owner, const PlateGroup &group)
     detail->setObjectName(QStringLiteral("Text1"));
     detail->setAccessibleName(QStringLiteral("Значение выбранного кода"));
     detail->setGeometry(tw(120, 3720, 7815, 1005));
-    detail->setFont(shell::programFont(shell::FontFace::MsSansSerif, 8.25, true));
-    shell::setColors(detail, shell::colors::yellow, shell::colors::darkBlue);
+    detail->setFont(base::programFont(base::FontFace::MsSansSerif, 8.25, true));
+    base::setColors(detail, base::colors::yellow, base::colors::darkBlue);
     detail->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // It shows the chosen entry; there is nothing to edit in it.
     detail->setReadOnly(true);

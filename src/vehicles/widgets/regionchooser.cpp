@@ -20,9 +20,9 @@ constexpr ButtonPlace kPlaces[] = {{1, 360}, {2, 960}, {6, 1560}, {3, 2160}, {4,
 } // namespace
 
 RegionChooser::RegionChooser(QWidget *owner)
-    : shell::Form(owner, QStringLiteral("region"), QStringLiteral("Расшифровка кодов номерных знаков"), 4950, 4245)
+    : base::Form(owner, QStringLiteral("region"), QStringLiteral("Расшифровка кодов номерных знаков"), 4950, 4245)
 {
-    const QFont font = shell::programFont(shell::FontFace::Arial, 9.75, true);
+    const QFont font = base::programFont(base::FontFace::Arial, 9.75, true);
     for (const ButtonPlace &place : kPlaces) {
         const PlateGroup *g = plateGroup(place.group);
         QPushButton *b = addButton(QString::fromLatin1(g->chooserButton), QString::fromUtf16(g->buttonCaption),

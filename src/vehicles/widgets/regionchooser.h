@@ -5,7 +5,7 @@
 
 namespace tarvel::vehicles {
 
-class RegionChooser : public shell::Form
+class RegionChooser : public base::Form
 {
     Q_OBJECT
 public:

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-using namespace tarvel::shell;
+using namespace tarvel::base;
 
 namespace {
 

@@ -24,7 +24,7 @@
 
 using namespace tarvel;
 using namespace tarvel::charts;
-using namespace tarvel::shell;
+using namespace tarvel::base;
 using tarvel::lists::ListControl;
 using tarvel::testing::ProgramWindow;
 using tarvel::testing::whenModalOpens;

@@ -22,6 +22,7 @@
 namespace convertertest {
 
 using namespace tarvel;
+using namespace tarvel::base;
 using namespace tarvel::shell;
 using tarvel::testing::MessageCatcher;
 using tarvel::testing::whenModalOpens;

@@ -23,7 +23,7 @@
 #include <QTimer>
 
 using namespace tarvel;
-using namespace tarvel::shell;
+using namespace tarvel::base;
 using testing::inListOrder;
 using testing::listOf;
 using testing::whenModalOpens;

@@ -24,6 +24,7 @@
 #include <algorithm>
 
 using namespace tarvel;
+using namespace tarvel::base;
 using namespace tarvel::shell;
 using namespace tarvel::lists;
 using testing::listOf;

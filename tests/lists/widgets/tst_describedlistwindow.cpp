@@ -20,7 +20,7 @@
 #include <QTimer>
 
 using namespace tarvel;
-using namespace tarvel::shell;
+using namespace tarvel::base;
 using namespace tarvel::lists;
 using namespace tarvel::lists;
 
@@ -99,8 +99,8 @@ QStringList longList()
     return {"Россия - RU RUS", "Австралия - AU AUS", "Австрия - AT AUT"};
 }
 
-std::unique_ptr<shell::Form> openShort(QWidget *owner, const QString &savedInput);
-std::unique_ptr<shell::Form> openLong(QWidget *owner, const QString &savedInput);
+std::unique_ptr<base::Form> openShort(QWidget *owner, const QString &savedInput);
+std::unique_ptr<base::Form> openLong(QWidget *owner, const QString &savedInput);
 
 const SwitchButton kToLong[] = {{u"Command2", u"Расширенный  список", {2760, 2280, 2415, 495}, openLong}};
 const SwitchButton kToShort[] = {{u"Command2", u"Сокращенный список", {2760, 5040, 2415, 495}, openShort}};
@@ -132,12 +132,12 @@ const ListDescription kTwins[] = {
     },
 };
 
-std::unique_ptr<shell::Form> openShort(QWidget *owner, const QString &savedInput)
+std::unique_ptr<base::Form> openShort(QWidget *owner, const QString &savedInput)
 {
     return std::make_unique<ListWindow>(owner, kTwins[0], savedInput);
 }
 
-std::unique_ptr<shell::Form> openLong(QWidget *owner, const QString &savedInput)
+std::unique_ptr<base::Form> openLong(QWidget *owner, const QString &savedInput)
 {
     return std::make_unique<ListWindow>(owner, kTwins[1], savedInput);
 }
@@ -167,7 +167,7 @@ bool blank(QLabel *l)
 // The list windows by what their preview shows.
 enum class Kind { Picture, Colour, None };
 
-std::unique_ptr<shell::Form> openKind(Kind kind)
+std::unique_ptr<base::Form> openKind(Kind kind)
 {
     switch (kind) {
     case Kind::Picture: return std::make_unique<charts::LaundryWindow>(nullptr, kSymbolWindow);
@@ -423,7 +423,7 @@ private slots:
             });
             dlg->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         });
-        main.carryOut(shell::openWindow(shell::opener<ListWindow>(kTwins[0], main.inputText())));
+        main.carryOut(base::openWindow(base::opener<ListWindow>(kTwins[0], main.inputText())));
 
         QCOMPARE(names, (QStringList{"short", "long", "first gone"}));
         // Both windows replay the same saved input.

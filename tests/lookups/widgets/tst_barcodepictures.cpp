@@ -204,7 +204,7 @@ const Change kChanges[] = {
     {"all at once", [](const QImage &i) { return dimmed(noised(blurred(turned(scaledBy(i, 1.5), 160), 1), 25)); }},
 };
 
-QString answerInput(const shell::Answer &a)
+QString answerInput(const base::Answer &a)
 {
     return a.input.value_or(QStringLiteral("(none; message: %1)").arg(a.messagesAfter.join(u'|')));
 }
@@ -257,7 +257,7 @@ void TestBarcodePictures::drawnCodes()
         && (changeName == "quarter turn" || changeName == "turned 20 degrees" || changeName == "scaled to 60 %"
             || changeName == "all at once"))
         QEXPECT_FAIL("", "ZXing 1.4 does not find this Code 128 drawing", Continue);
-    const shell::Answer a = pictureAnswer(picture);
+    const base::Answer a = pictureAnswer(picture);
     QCOMPARE(answerInput(a), QString::fromLatin1(d.code));
     if (a.input)
         QCOMPARE(a.line(2), QStringLiteral("КОД ВЕРЕН"));
@@ -308,7 +308,7 @@ void TestBarcodePictures::photos()
     QFETCH(QString, line3);
     const QString path = kPictures + u'/' + file;
     QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-    const shell::Answer a = pictureFileAnswer(path);
+    const base::Answer a = pictureFileAnswer(path);
     QCOMPARE(answerInput(a), code);
     QCOMPARE(a.line(2), QStringLiteral("КОД ВЕРЕН"));
     QCOMPARE(a.line(3), line3);
@@ -328,7 +328,7 @@ void TestBarcodePictures::largestOfSeveral()
     p.drawImage(ean13.width(), 0, ean8);
     p.drawImage(ean13.width() + ean8.width(), 0, upcA);
     p.end();
-    const shell::Answer a = pictureAnswer(page);
+    const base::Answer a = pictureAnswer(page);
     QCOMPARE(answerInput(a), QStringLiteral("46012340"));
     QCOMPARE(a.line(3), QStringLiteral("Кодов на снимке: 3, ответ по самому крупному"));
 #else
@@ -344,13 +344,13 @@ void TestBarcodePictures::exifOrientation()
     const QImage image = data::decodePhoto(testing::readBytes(kPictures + QStringLiteral("/exif-rotated.jpg")));
     QVERIFY(!image.isNull());
     QVERIFY2(image.height() > image.width(), "the EXIF orientation was not applied");
-    const shell::Answer a = pictureAnswer(image);
+    const base::Answer a = pictureAnswer(image);
     QCOMPARE(answerInput(a), QStringLiteral("4601234567893"));
 }
 
 void TestBarcodePictures::noCode()
 {
-    const shell::Answer a = pictureFileAnswer(kPictures + QStringLiteral("/no-code.jpg"));
+    const base::Answer a = pictureFileAnswer(kPictures + QStringLiteral("/no-code.jpg"));
     QVERIFY(!a.input);
     QVERIFY(!a.touches(1) && !a.touches(2) && !a.touches(3));
     QCOMPARE(a.messagesAfter, QStringList{noCodeText()});
@@ -389,7 +389,7 @@ void TestBarcodePictures::hostile()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("снимок.jpg"));
     QVERIFY(testing::writeBytes(path, bytes));
-    const shell::Answer a = pictureFileAnswer(path);
+    const base::Answer a = pictureFileAnswer(path);
     QVERIFY(!a.input);
     QCOMPARE(a.messagesAfter, QStringList{notAPictureText(QDir::toNativeSeparators(path))});
 }

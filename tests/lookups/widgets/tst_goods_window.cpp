@@ -168,9 +168,9 @@ void TestGoodsWindow::linesChangeBetweenMessages()
     fillLines(w);
     w.setInputText(input);
     QStringList seen;
-    tarvel::shell::setMessageSink([&](const QString &) { seen.append(w.line(1)); });
+    tarvel::base::setMessageSink([&](const QString &) { seen.append(w.line(1)); });
     w.button(button)->click();
-    tarvel::shell::setMessageSink({});
+    tarvel::base::setMessageSink({});
     QCOMPARE(seen, line1AtMessage);
 }
 

@@ -159,7 +159,7 @@ void TestPictureWindow::fileDialogChoosesAPicture()
     QCOMPARE(w.line(1), kRussia);
     QCOMPARE(w.line(2), QStringLiteral("КОД ВЕРЕН"));
     QCOMPARE(w.line(3), QString());
-    QTRY_COMPARE(shell::lastAnnouncement(&w), kRussia + QStringLiteral(". КОД ВЕРЕН"));
+    QTRY_COMPARE(base::lastAnnouncement(&w), kRussia + QStringLiteral(". КОД ВЕРЕН"));
 
     // The next opening starts afresh, and nothing was written for the dialog.
     QString directory;
@@ -247,7 +247,7 @@ void TestPictureWindow::paste()
     QCOMPARE(w.inputText(), QStringLiteral("4601234567893"));
     QCOMPARE(w.line(1), kRussia);
     QCOMPARE(w.line(2), QStringLiteral("КОД ВЕРЕН"));
-    QTRY_COMPARE(shell::lastAnnouncement(&w), kRussia + QStringLiteral(". КОД ВЕРЕН"));
+    QTRY_COMPARE(base::lastAnnouncement(&w), kRussia + QStringLiteral(". КОД ВЕРЕН"));
 }
 
 void TestPictureWindow::pastingTextStillPastes()

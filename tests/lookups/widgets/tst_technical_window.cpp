@@ -176,7 +176,7 @@ void TestTechnicalWindow::buttons()
     MessageCatcher catcher;
     // What the lines show while the message is up: the lines are emptied first.
     QStringList linesUnderMessage;
-    tarvel::shell::setMessageSink([&](const QString &text) {
+    tarvel::base::setMessageSink([&](const QString &text) {
         catcher.messages.append(text);
         linesUnderMessage = QStringList{w->line(1), w->line(2), w->line(3)};
     });
@@ -278,7 +278,7 @@ void TestTechnicalWindow::manufacturerListLayout()
 void TestTechnicalWindow::checkManufacturerListLayout(QWidget &dlg)
 {
     QCOMPARE(dlg.objectName(), QStringLiteral("spisokel"));
-    const auto px = [&](int twips) { return tarvel::shell::twipsToPixels(&dlg, twips); };
+    const auto px = [&](int twips) { return tarvel::base::twipsToPixels(&dlg, twips); };
     QCOMPARE(dlg.size(), QSize(px(5325), px(4590)));
     QCOMPARE(dlg.minimumSize(), dlg.maximumSize());
     QVERIFY(!(dlg.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -290,7 +290,7 @@ void TestTechnicalWindow::checkManufacturerListLayout(QWidget &dlg)
 
     auto *list = dlg.findChild<tarvel::lists::ListControl *>(QStringLiteral("Combo1"));
     QVERIFY(list);
-    QCOMPARE(list->geometry(), tarvel::shell::twipsRect(&dlg, 120, 240, 5055, 4080));
+    QCOMPARE(list->geometry(), tarvel::base::twipsRect(&dlg, 120, 240, 5055, 4080));
     for (QWidget *part : {static_cast<QWidget *>(list->editLine()), static_cast<QWidget *>(list->listView())}) {
         QCOMPARE(part->font().pointSizeF(), 8.25);
         QVERIFY(part->font().bold());

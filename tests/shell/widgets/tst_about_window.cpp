@@ -15,6 +15,7 @@
 #include <QTimer>
 
 using namespace tarvel;
+using namespace tarvel::base;
 using namespace tarvel::shell;
 using tarvel::testing::ProgramWindow;
 using tarvel::testing::whenModalOpens;

@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace tarvel;
-using namespace tarvel::shell;
+using namespace tarvel::base;
 using namespace tarvel::testing;
 
 namespace {

@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::base;
 using namespace tarvel::shell;
 
 class TestHelpCommand : public QObject

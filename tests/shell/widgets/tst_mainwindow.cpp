@@ -30,6 +30,7 @@
 #include <utility>
 
 using namespace tarvel;
+using namespace tarvel::base;
 using namespace tarvel::shell;
 
 namespace {
@@ -68,7 +69,7 @@ private slots:
     {
         // Built in from the same pictures the desktop menu shows, at every size a title
         // bar or task bar asks for; a picture missing from the build leaves a blank icon.
-        const QIcon icon = shell::programIcon();
+        const QIcon icon = base::programIcon();
         const QList<QSize> sizes = icon.availableSizes();
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
@@ -99,7 +100,7 @@ private slots:
     void smallIconsShowTheirBars()
     {
         QFETCH(int, size);
-        const QImage image = shell::programIcon().pixmap(QSize(size, size)).toImage();
+        const QImage image = base::programIcon().pixmap(QSize(size, size)).toImage();
         QCOMPARE(image.size(), QSize(size, size));
         // Along a row through the bars: how often light turns dark or back, not counting
         // the greys in between.
@@ -426,7 +427,7 @@ private slots:
         }
         // Window names are unique.
         QStringList windows;
-        for (const shell::WindowRow &row : programWindows()) {
+        for (const base::WindowRow &row : programWindows()) {
             QVERIFY2(!windows.contains(row.name), qPrintable(row.name));
             QVERIFY2(row.open, qPrintable(row.name));
             windows << row.name;
@@ -437,18 +438,18 @@ private slots:
     // compile, since a place cannot be made from nothing.
     void everyRowHasItsOwnPlace()
     {
-        static_assert(!std::is_default_constructible_v<shell::Place>);
+        static_assert(!std::is_default_constructible_v<base::Place>);
         QSet<std::pair<int, int>> buttons;
         QSet<std::pair<int, int>> items;
-        for (const shell::CommandRow &row : programCommands()) {
+        for (const base::CommandRow &row : programCommands()) {
             const QString name = QString::fromUtf16(row.name);
             QVERIFY2(row.handler, qPrintable(name));
             QVERIFY2(row.caption && *row.caption, qPrintable(name));
-            if (const shell::ButtonAt *b = row.place.button()) {
+            if (const base::ButtonAt *b = row.place.button()) {
                 QVERIFY2(!buttons.contains({b->left, b->top}), qPrintable(name));
                 buttons.insert({b->left, b->top});
             } else {
-                const shell::MenuItemAt *m = row.place.menuItem();
+                const base::MenuItemAt *m = row.place.menuItem();
                 QVERIFY(m);
                 QVERIFY2(!items.contains({int(m->menu), m->position}), qPrintable(name));
                 items.insert({int(m->menu), m->position});
@@ -487,14 +488,14 @@ private slots:
         w.setLine(1, QStringLiteral("один"));
         w.setLine(2, QStringLiteral("два"));
         w.setLine(3, QStringLiteral("три"));
-        shell::Answer a;
+        base::Answer a;
         a.messagesBefore = {"до"};
         a.lines = {QStringLiteral("новый"), std::nullopt, QString()};
         a.input = QString();
         a.messagesAfter = {"после"};
         a.then = [&] {
             seen << QStringLiteral("then|") + w.line(1);
-            shell::Answer next;
+            base::Answer next;
             next.messagesBefore = {"потом"};
             next.lines[1] = QStringLiteral("итог");
             return next;

@@ -76,7 +76,7 @@ void ScreenReaderTest::lookupAnswersAreSpoken()
     w.input()->setFocus();
     w.button(button)->click();
 
-    QTRY_COMPARE(shell::lastAnnouncement(&w), spoken);
+    QTRY_COMPARE(base::lastAnnouncement(&w), spoken);
     QCOMPARE(notified(&w), spoken);
     // The focus stays where the user left it, and the lines show the answer as before.
     QVERIFY(w.input()->hasFocus());
@@ -99,10 +99,10 @@ void ScreenReaderTest::emptiedLinesSayNothing()
         QCOMPARE(messages.messages.size(), 1);
     }
     QTest::qWait(0);
-    QCOMPARE(shell::lastAnnouncement(&w), QString());
+    QCOMPARE(base::lastAnnouncement(&w), QString());
     w.setInputText(QStringLiteral("460"));
     w.button(QStringLiteral("К1"))->click();
-    QTRY_COMPARE(shell::lastAnnouncement(&w), QStringLiteral("460-469 - РОССИЯ"));
+    QTRY_COMPARE(base::lastAnnouncement(&w), QStringLiteral("460-469 - РОССИЯ"));
 }
 
 void ScreenReaderTest::listMarksAndPicturesAreSpoken()
@@ -120,12 +120,12 @@ void ScreenReaderTest::listMarksAndPicturesAreSpoken()
         editName = edit->accessibleName();
         // Typing marks entry after entry; only the one it ends on is spoken.
         typeText(edit, QStringLiteral("Швец"));
-        const QString opening = shell::lastAnnouncement(dlg);
-        (void)QTest::qWaitFor([&] { return shell::lastAnnouncement(dlg) != opening; }, 2000);
+        const QString opening = base::lastAnnouncement(dlg);
+        (void)QTest::qWaitFor([&] { return base::lastAnnouncement(dlg) != opening; }, 2000);
         afterTyping = notified(dlg);
         edit->clear();
         typeText(edit, QStringLiteral("Франция - FR FRA"));
-        (void)QTest::qWaitFor([&] { return shell::lastAnnouncement(dlg) != afterTyping; }, 2000);
+        (void)QTest::qWaitFor([&] { return base::lastAnnouncement(dlg) != afterTyping; }, 2000);
         afterChoosing = notified(dlg);
         pictureName = picture->accessibleName();
         dlg->close();
@@ -152,7 +152,7 @@ void ScreenReaderTest::conversionsAreSpoken()
             buttonName = arrow->accessibleName();
             amount->setText(QStringLiteral("2"));
             arrow->click();
-            (void)QTest::qWaitFor([&] { return !shell::lastAnnouncement(window).isEmpty(); }, 2000);
+            (void)QTest::qWaitFor([&] { return !base::lastAnnouncement(window).isEmpty(); }, 2000);
             spoken = notified(window);
             from = window->findChild<QLabel *>(QStringLiteral("M2"))->text();
             to = window->findChild<QLabel *>(QStringLiteral("M3"))->text();

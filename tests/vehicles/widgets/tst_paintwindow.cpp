@@ -24,6 +24,7 @@
 #include <QTimer>
 
 using namespace tarvel;
+using namespace tarvel::base;
 using namespace tarvel::shell;
 using testing::inListOrder;
 using testing::listOf;

@@ -22,6 +22,7 @@
 #include <QTest>
 
 using namespace tarvel;
+using namespace tarvel::base;
 using namespace tarvel::shell;
 using testing::inListOrder;
 using testing::listOf;

@@ -5,13 +5,22 @@
 #include "shell/widgets/messagebox.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Тарвел"));
+    // Qt's own texts (an input field's context menu) in Russian like the rest of the
+    // program, where Qt's translations are installed (beside the program on Windows).
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     // Ties the windows to the installed menu entry (task bar grouping, Wayland's icon).
     QGuiApplication::setDesktopFileName(QStringLiteral(TARVEL_APP_ID));
     QApplication::setWindowIcon(tarvel::shell::programIcon());

@@ -1,6 +1,7 @@
 #include "data/programfolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -185,6 +186,23 @@ ProgramFolder folderOfExecutable(const QByteArray &exePath, std::optional<FileId
 
 ProgramFolder runningProgramFolder()
 {
+#ifdef Q_OS_WIN
+    // Stop-gap until the operating-system layer has its Windows side: Qt reads the
+    // executable's path from the system in UTF-16, so neither a Cyrillic folder nor a
+    // long path is lost on the way.
+    {
+        ProgramFolder f;
+        const QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+        f.shown = QDir::toNativeSeparators(dir);
+        if (dir.isEmpty())
+            f.problem = notFoundText();
+        else if (!QFileInfo(dir).isDir())
+            f.problem = unusableText(f.shown);
+        else
+            f.path = dir;
+        return f;
+    }
+#endif
 #ifdef Q_OS_LINUX
     struct stat exe;
     if (::stat("/proc/self/exe", &exe) == 0) {

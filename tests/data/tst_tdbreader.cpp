@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using tarvel::testing::writeBytes;
 using namespace tarvel;
@@ -187,11 +189,18 @@ private slots:
         QFETCH(QString, first);
         QTemporaryDir dir;
         const QString path = dir.filePath("x.tdb");
+#ifdef Q_OS_UNIX
         if (kind == "fifo")
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
         else if (kind == "device")
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        else if (kind == "dir")
+        else
+#else
+        if (kind == "fifo" || kind == "device")
+            QSKIP("Windows has no named pipes or devices among the files of a folder");
+        else
+#endif
+        if (kind == "dir")
             QVERIFY(QDir(dir.path()).mkdir("x.tdb"));
         else
             QVERIFY(writeBytes(path, content));

@@ -68,6 +68,9 @@ class TestDefaultApplication : public QObject
 private slots:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        QSKIP("asks xdg-mime, the Linux desktop's tool; Windows opens documents through its shell");
+#endif
         path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
     }

@@ -23,8 +23,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+// Compiled on its own, outside the folder's unity build (cmake/tests.cmake): the Windows
+// header's macros stay out of the other test files.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 using tarvel::testing::writeBytes;
 using namespace tarvel;
@@ -35,8 +45,22 @@ namespace {
 // Sets a file's or folder's modification time back, as for files installed a while ago.
 void backdate(const QString &path, int seconds)
 {
+#ifdef Q_OS_WIN
+    // A folder opens for its attributes only with backup semantics.
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                 FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    QVERIFY(h != INVALID_HANDLE_VALUE);
+    // Ticks of 100 ns since 1601.
+    const quint64 ticks = quint64(std::time(nullptr) - seconds + 11644473600LL) * 10000000ULL;
+    const FILETIME when{DWORD(ticks & 0xFFFFFFFFu), DWORD(ticks >> 32)};
+    const bool set = SetFileTime(h, nullptr, &when, &when);
+    CloseHandle(h);
+    QVERIFY(set);
+#else
     const timespec when[2] = {{std::time(nullptr) - seconds, 0}, {std::time(nullptr) - seconds, 0}};
     QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), when, 0) == 0);
+#endif
 }
 
 QByteArray jpegOf(const QSize &size, Qt::GlobalColor colour)
@@ -211,7 +235,11 @@ private slots:
         } else if (kind == "dir") {
             QVERIFY(QDir(dir.path()).mkdir("bad.jpg"));
         } else if (kind == "fifo") {
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no named pipes among the files of a folder");
+#else
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
         }
         testing::DataFolderOverride folder(dir.path());
         QLabel box;

@@ -189,21 +189,20 @@ private slots:
         QFETCH(QString, first);
         QTemporaryDir dir;
         const QString path = dir.filePath("x.tdb");
+        if (kind == "fifo" || kind == "device") {
 #ifdef Q_OS_UNIX
-        if (kind == "fifo")
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        else if (kind == "device")
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        else
+            if (kind == "fifo")
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            else
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
 #else
-        if (kind == "fifo" || kind == "device")
             QSKIP("Windows has no named pipes or devices among the files of a folder");
-        else
 #endif
-        if (kind == "dir")
+        } else if (kind == "dir") {
             QVERIFY(QDir(dir.path()).mkdir("x.tdb"));
-        else
+        } else {
             QVERIFY(writeBytes(path, content));
+        }
         data::setFolder(dir.path());
 
         QElapsedTimer clock;

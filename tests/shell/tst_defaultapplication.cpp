@@ -75,7 +75,10 @@ private slots:
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
     }
 
-    void cleanupTestCase() { qputenv("PATH", path); }
+    void cleanupTestCase()
+    {
+        qputenv("PATH", path);
+    }
 
     void answers_data()
     {

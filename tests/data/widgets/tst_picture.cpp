@@ -48,8 +48,8 @@ void backdate(const QString &path, int seconds)
 #ifdef Q_OS_WIN
     // A folder opens for its attributes only with backup semantics.
     const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                                 FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                                 FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     QVERIFY(h != INVALID_HANDLE_VALUE);
     // Ticks of 100 ns since 1601.
     const quint64 ticks = quint64(std::time(nullptr) - seconds + 11644473600LL) * 10000000ULL;

@@ -5,6 +5,7 @@
 #include "../tests/common/procstatus.h"
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "data/tdbreader.h"
 #include "directories/postal.h"
 #include "lists/swaprules.h"

@@ -4,6 +4,7 @@
 // (maxDataFileItems, 200,000): a larger file is cut there, so a larger size would
 // measure the same work under a bigger name.
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "data/tdbreader.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"

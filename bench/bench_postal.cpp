@@ -6,6 +6,7 @@
 // the reader takes from one file: of a larger one the search would read only that many.
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "data/tdbreader.h"
 #include "directories/postal.h"
 #include "lists/widgets/listcontrol.h"

@@ -10,13 +10,17 @@
 // TARVEL_SOAK_PIXMAP_CACHE_KB=N sets the limit of Qt's pixmap cache (where the style
 // keeps what it has drawn), to see how much of the growth is kept there.
 #include "../tests/common/procstatus.h"
+#include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 #include "program.h"
 #include "shell/widgets/desktop.h"
+#include "shell/widgets/desktop_p.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
+#include "shell/widgets/mainwindow_p.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmapCache>
@@ -74,7 +78,7 @@ void start(tarvel::shell::MainWindow *w, const Path &path)
     w->setInputText(path.input);
     if (QPushButton *b = w->button(path.steps.first()))
         b->click();
-    else if (QAction *a = w->menuAction(path.steps.first()))
+    else if (QAction *a = w->findChild<QAction *>(path.steps.first()))
         a->trigger();
 }
 
@@ -140,7 +144,7 @@ QList<Path> discover(tarvel::shell::MainWindow *w)
     QSet<QString> seen;
     QList<QList<Path>> queue; // the alternatives of one step, the first that opens a window taken
     QStringList commands;
-    for (const QString &item : w->connectedItems())
+    for (const QString &item : tarvel::shell::connectedItems(*w))
         if (!commands.contains(item))
             commands << item;
     for (const QString &c : commands)

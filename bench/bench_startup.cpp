@@ -5,8 +5,8 @@
 // two alternate, so a busy machine slows both alike. Reports the medians and their ratio.
 #include "bench_startup.h"
 
+#include "base/widgets/look.h"
 #include "program.h"
-#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 
 #include <benchmark/benchmark.h>

@@ -111,10 +111,11 @@ if(TEST shell_widgets_tst_everywindow)
 endif()
 
 # The package test packs this build with cpack: the program and its compressed documents
-# must be built before it runs. The directory checks run the data generator.
+# must be built before it runs. The directory checks run the data generator and the
+# post-office extract.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS TARVEL_CPACK="${CMAKE_CPACK_COMMAND}" TARVEL_APP_ID="${TARVEL_APP_ID}")
-add_dependencies(tarvel-tests-core tarvel tarvel-gendata)
+add_dependencies(tarvel-tests-core tarvel tarvel-gendata tarvel-postextract)
 if(TARGET package_docs)
   add_dependencies(tarvel-tests-core package_docs)
 endif()

@@ -1,7 +1,7 @@
 // The leading-number reading of any typed text (the bytes read as UTF-16): it ends, and a
 // finite number it reads is shown and read back as the same number to 15 digits.
+#include "base/numbers.h"
 #include "fuzzcheck.h"
-#include "shell/numbers.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 // The number text: any finite double, shown and typed in again, reads back finite and
 // equal to the original within the 15 digits shown.
+#include "base/numbers.h"
 #include "fuzzcheck.h"
-#include "shell/numbers.h"
 
 #include <cmath>
 #include <cstdint>

@@ -7,8 +7,10 @@
 #   sh scripts/extract-post-offices.sh /tmp/pindx.git     (from the repository root)
 #   sh scripts/regen-data.sh
 #
-# The extract records the snapshot's commit and date in its first lines. Needs git
-# (Debian package git).
+# The extract records the snapshot's commit and date in its first lines. It then prints
+# what the new snapshot changes against the extract it replaces: offices added, removed,
+# renamed, moved to another region, and those whose address or kind changed, with their
+# counts; review that before committing the refresh. Needs git (Debian package git).
 set -e
 if [ $# -ne 1 ]; then
   echo "usage: sh scripts/extract-post-offices.sh PINDX_GIT_DIR" >&2

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build, the tests, the benchmarks and the Debian package
 # (cpack, its test and validators) need (run as root); libchm-bin reads the compiled help
-# back in its test; clang and its runtimes serve the sanitizer build and the fuzz targets;
+# back in its test; clang-format checks the sources' formatting in .ci/run; clang and its runtimes serve the sanitizer build and the fuzz targets;
 # xvfb, dbus, at-spi2-core and python3-pyatspi run the program as a screen reader sees it.
 # The source-package route needs the build dependencies of debian/control on top
 # (apt-get build-dep ./).
@@ -14,7 +14,7 @@
 # the installed program on a virtual screen.
 set -e
 packages="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
-  dpkg-dev file lintian desktop-file-utils appstream libchm-bin clang libclang-rt-14-dev
+  dpkg-dev file lintian desktop-file-utils appstream libchm-bin clang clang-format libclang-rt-14-dev
   xvfb dbus at-spi2-core python3-pyatspi"
 if [ "${1:-}" = windows ]; then
   packages="$packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis zip

@@ -1,8 +1,8 @@
+#include "base/widgets/look.h"
+#include "base/widgets/messagebox.h"
 #include "data/datafolder.h"
 #include "program.h"
-#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -4,13 +4,13 @@
 // from the same table), and every window opened on its own, for the checks that walk
 // all windows.
 
+#include "base/widgets/commandtable.h"
 #include "charts/widgets/commands.h"
 #include "converters/widgets/commands.h"
 #include "countries/widgets/commands.h"
 #include "directories/widgets/commands.h"
 #include "lookups/widgets/commands.h"
 #include "shell/widgets/commands.h"
-#include "shell/widgets/commandtable.h"
 #include "vehicles/widgets/commands.h"
 
 #include <vector>

@@ -7,8 +7,8 @@
 // listed before its file is shipped fails the same test).
 
 #include "charts/shippedfiles.h"
-#include "data/companions.h"
 #include "countries/shippedfiles.h"
+#include "data/companions.h"
 #include "directories/shippedfiles.h"
 #include "shell/shippedfiles.h"
 #include "vehicles/shippedfiles.h"

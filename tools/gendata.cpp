@@ -253,8 +253,10 @@ QString shortDistrict(const QString &district)
 // placeOfOffice below, is documented in data/src/README.md.
 
 // The office name without what only tells offices apart: the office's number ("Колпино
-// 3"), the kind of unit ("Тула Почтамт", "Казань МСЦ-1"); within a city that is a region
-// of its own, the city ("Москва-Казанский Вокзал ПЖДП-1", "Санкт-Петербург 75 ППС").
+// 3"), the kind of unit ("Тула Почтамт", "Казань МСЦ-1", "Казань ЛПЦ": the directory
+// writes a unit's kind in capitals, so any word of capitals at the end is one); within a
+// city that is a region of its own, the city ("Москва-Казанский Вокзал ПЖДП-1",
+// "Санкт-Петербург 75 ППС").
 struct OfficePlace
 {
     QString place;
@@ -267,6 +269,7 @@ OfficePlace placeInOfficeName(const QString &officeName, const QString &region)
     static const QRegularExpression unit(QStringLiteral("\\s+(Почтамт|МСЦ|МСО|ПЖДП|ППС|ОПС|Мсп|УФПС|АСЦ)\\b.*$"),
                                          QRegularExpression::CaseInsensitiveOption
                                              | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression capitalsUnit(QStringLiteral("\\s+\\p{Lu}{2,}(-\\d+)?$"));
     OfficePlace out;
     if (officeName == region || officeName.startsWith(region + u' ') || officeName.startsWith(region + u'-')) {
         out.place = region;
@@ -276,13 +279,14 @@ OfficePlace placeInOfficeName(const QString &officeName, const QString &region)
     out.place = officeName;
     out.place.remove(number);
     out.place.remove(unit);
+    out.place.remove(capitalsUnit);
     out.place.remove(number);
     out.numbered = out.place != officeName;
     return out;
 }
 
 // A name reduced to what tells places apart: letter case, "ё", quotes and dots, "Имени"
-// written out or not, and "2-Й", "2-Я", "Второй" all alike.
+// written out or not, and "2-Й", "2-Я", "Второй", "II" all alike.
 QString comparable(const QString &name)
 {
     static const QRegularExpression numeral(QStringLiteral("(\\d+)-\\p{L}{1,3}(?!\\p{L})"));
@@ -296,12 +300,22 @@ QString comparable(const QString &name)
         return list;
     }();
     static const QRegularExpression imeni(QStringLiteral("(?<!\\p{L})имени(?!\\p{L})"));
+    static const QList<QPair<QRegularExpression, QString>> romans = [] {
+        QList<QPair<QRegularExpression, QString>> list;
+        const char *numerals[] = {"i", "ii", "iii", "iv", "v"};
+        for (int i = 0; i < 5; ++i)
+            list.append({QRegularExpression(QStringLiteral("(?<!\\p{L})%1(?!\\p{L})").arg(QLatin1String(numerals[i]))),
+                         QString::number(i + 1)});
+        return list;
+    }();
     static const QRegularExpression separators(QStringLiteral("[\\s\\-.]+"));
     QString s = name.toLower();
     s.replace(u'ё', u'е').remove(u'"').remove(u'«').remove(u'»');
     s.replace(imeni, QStringLiteral("им"));
     s.replace(numeral, QStringLiteral("\\1"));
     for (const auto &[re, digit] : ordinals)
+        s.replace(re, digit);
+    for (const auto &[re, digit] : romans)
         s.replace(re, digit);
     return s.split(separators, Qt::SkipEmptyParts).join(u' ');
 }
@@ -323,20 +337,32 @@ int editDistance(QStringView a, QStringView b)
     return row[b.size()];
 }
 
-// Two spellings of one place: "Нижне-Маслово" and "Нижнемаслово", "Ильменский 2-Й" and
-// "Ильменский-Второй", "2-Е Засеймье" and "Засеймье-Второе", "Ащебутак" and "Ащибутак".
-bool sameName(const QString &a, const QString &b)
+// The numbers in a comparable name, in order of size: what tells "Неелово-1" from
+// "Неелово-Второе".
+QStringList numbersOf(const QString &comparableName)
 {
-    const QString ca = comparable(a);
-    const QString cb = comparable(b);
-    QStringList wa = ca.split(u' ');
-    QStringList wb = cb.split(u' ');
-    wa.sort();
-    wb.sort();
-    if (wa == wb)
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    QStringList out;
+    for (auto it = digits.globalMatch(comparableName); it.hasNext();)
+        out << it.next().captured();
+    out.sort();
+    return out;
+}
+
+// Two comparable names alike but for a letter or two and their numbers.
+bool sameWords(const QString &ca, const QString &cb)
+{
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    const QStringList wa = QString(ca).remove(digits).split(u' ', Qt::SkipEmptyParts);
+    const QStringList wb = QString(cb).remove(digits).split(u' ', Qt::SkipEmptyParts);
+    QStringList sortedA = wa;
+    QStringList sortedB = wb;
+    sortedA.sort();
+    sortedB.sort();
+    if (sortedA == sortedB)
         return true;
-    const QString sa = QString(ca).remove(u' ');
-    const QString sb = QString(cb).remove(u' ');
+    const QString sa = wa.join(QString());
+    const QString sb = wb.join(QString());
     // A letter or two apart in a long name is a variant spelling; in a short one it is
     // another village ("Уя", "Уяр").
     const qsizetype shorter = std::min(sa.size(), sb.size());
@@ -344,15 +370,42 @@ bool sameName(const QString &a, const QString &b)
     return std::abs(sa.size() - sb.size()) <= allowed && editDistance(sa, sb) <= allowed;
 }
 
+// Two spellings of one place: "Нижне-Маслово" and "Нижнемаслово", "Ильменский 2-Й" and
+// "Ильменский-Второй", "2-Е Засеймье" and "Засеймье-Второе", "Ащебутак" and "Ащибутак",
+// "Обманка Ii" and "Обманка-Вторая". A letter or two apart is a spelling; another number
+// is another place ("Неелово-1", "Неелово-Второе"), however small the difference.
+bool sameName(const QString &a, const QString &b)
+{
+    const QString ca = comparable(a);
+    const QString cb = comparable(b);
+    return numbersOf(ca) == numbersOf(cb) && sameWords(ca, cb);
+}
+
+// The address names one of several places of the office's name by its number: office
+// "Алкино" at Алкино-2, "Новостроевка" at Новостроевка-Первая.
+bool numberedPlaceOf(const QString &officePlace, const QString &locality)
+{
+    const QString co = comparable(officePlace);
+    const QString cl = comparable(locality);
+    return numbersOf(co).isEmpty() && !numbersOf(cl).isEmpty() && sameWords(co, cl);
+}
+
 // An address locality that names no place: a number ("63"), a numeral ending cut off its
-// name ("1-Й"), an industrial zone. ("Вологда 20" is no fragment: it is a settlement.)
+// name ("1-Й"), an industrial zone, a housing estate ("Зенино Жк Самолёт"), a kilometre
+// of a road or railway ("27 Км Железной Дороги Мончегорск-Оленья"). ("Вологда 20" is no
+// fragment: it is a settlement.)
 bool namesNoPlace(const QString &locality)
 {
     static const QRegularExpression numeralOnly(QStringLiteral("^\\d+(-\\p{L}{1,3})?$"));
     static const QRegularExpression industrialZone(
         QStringLiteral("^(Промзона|Промплощадка|Промышленная Зона|Промузел)(\\s|$)"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-    return numeralOnly.match(locality).hasMatch() || industrialZone.match(locality).hasMatch();
+    static const QRegularExpression housingEstate(QStringLiteral("(^|\\s)(Жк|Жилой Комплекс)(\\s|$)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kilometre(QStringLiteral("^\\d+(-\\p{L}{1,2})?\\s+Км(\\s|$)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return numeralOnly.match(locality).hasMatch() || industrialZone.match(locality).hasMatch()
+           || housingEstate.match(locality).hasMatch() || kilometre.match(locality).hasMatch();
 }
 
 // The place an office is listed under. Empty when the record names none.
@@ -360,6 +413,9 @@ struct OfficeListing
 {
     QString place;
     bool townOffice = false; // named after the town it is one office of ("Губкин 11")
+    // Listed under a part of the town it is named after ("Раменское 5" at Им. Тельмана in
+    // Раменское): that town.
+    QString town;
 };
 
 OfficeListing placeOfOffice(const QString &region, const QString &locality, const QString &within,
@@ -370,18 +426,21 @@ OfficeListing placeOfOffice(const QString &region, const QString &locality, cons
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     static const QStringList citiesThatAreRegions = {QStringLiteral("Москва"), QStringLiteral("Санкт-Петербург"),
                                                      QStringLiteral("Севастополь")};
-    const QString recorded = !within.isEmpty() ? within : locality;
+    // A part of the town that names no place ("27 Км Железной Дороги …") leaves the town.
+    const bool withinIsPlace = !within.isEmpty() && !namesNoPlace(within);
+    const QString recorded = withinIsPlace ? within : locality;
     const OfficePlace office = placeInOfficeName(officeName, region);
     if (office.place.isEmpty())
         return {recorded};
     if (recorded.isEmpty() || namesNoPlace(recorded))
         return {office.place, office.numbered};
-    // One place spelt two ways: the address spells it in full ("Имени", "ё").
-    if (sameName(office.place, recorded))
+    // One place spelt two ways: the address spells it in full ("Имени", "ё"); or the office
+    // bears the name of several places and the address says which one by its number.
+    if (sameName(office.place, recorded) || numberedPlaceOf(office.place, recorded))
         return {recorded};
     // "Раменское 5" at "Им. Тельмана" in Раменское: the part of the town is the closer name.
-    if (!within.isEmpty() && sameName(office.place, locality))
-        return {recorded};
+    if (withinIsPlace && sameName(office.place, locality))
+        return {recorded, false, locality};
     // One of a town's numbered offices or units, a holiday home, or an office of a city that
     // is a region of its own: the address names the town or its part ("Зеленоград", not
     // "Москва 575"; "Аэропорт", not "Оренбург 49").
@@ -395,25 +454,39 @@ OfficeListing placeOfOffice(const QString &region, const QString &locality, cons
     return {office.place};
 }
 
-// The directory capitalises every word; prepositions and conjunctions inside a name and
-// the endings of numerals are written small, as on a map: "Ростов-На-Дону" →
-// "Ростов-на-Дону", "Серп И Молот" → "Серп и Молот", "1-Го Отделения" → "1-го
-// Отделения".
+// The directory capitalises the first letter of every word and writes the rest small;
+// names are written as on a map instead. Small: prepositions and conjunctions inside a
+// name and the endings of numerals ("Ростов-На-Дону" → "Ростов-на-Дону", "Серп И Молот" →
+// "Серп и Молот", "1-Го Отделения" → "1-го Отделения"). Capitals: initials and words
+// that follow a dot without a blank ("Им. В.и. Ленина" → "Им. В.И. Ленина",
+// "Им.воровского" → "Им.Воровского"), Roman numerals ("Обманка Ii" → "Обманка II") and
+// abbreviations ("Балаковская Аэс" → "Балаковская АЭС").
 QString everydaySpelling(const QString &name)
 {
     static const QRegularExpression smallWord(
         QStringLiteral("(?<=[ -])(На|Над|Под|По|И|В|Во|При|Из|За|Ко|С|Со|У)(?=[ -])"));
     static const QRegularExpression numeralEnding(QStringLiteral("(?<=\\d-)(\\p{Lu}\\p{Ll}{0,2})(?!\\p{L})"));
+    static const QRegularExpression afterDot(QStringLiteral("(?<=\\.)(\\p{Ll})"));
+    static const QRegularExpression romanNumeral(QStringLiteral("(?<!\\p{L})([IVX][ivx]+)(?!\\p{L})"));
+    static const QRegularExpression abbreviation(
+        QStringLiteral("(?<!\\p{L})(Аэс|Гэс|Грэс|Тэц|Тэс|Мтф|Мтс|Птф|Зато|Снт|Днт|Жк|Лпх|Пмк|Цбк|Гок|Мжк|Нии|"
+                       "Дрсу|Сму)(?!\\p{L})"));
     QString s = name;
-    for (const QRegularExpression *re : {&smallWord, &numeralEnding}) {
+    const auto rewrite = [&s](const QRegularExpression &re, bool upper) {
         for (qsizetype from = 0;;) {
-            const QRegularExpressionMatch m = re->match(s, from);
+            const QRegularExpressionMatch m = re.match(s, from);
             if (!m.hasMatch())
                 break;
-            s.replace(m.capturedStart(1), m.capturedLength(1), m.captured(1).toLower());
+            const QString word = m.captured(1);
+            s.replace(m.capturedStart(1), m.capturedLength(1), upper ? word.toUpper() : word.toLower());
             from = m.capturedEnd(1);
         }
-    }
+    };
+    rewrite(smallWord, false);
+    rewrite(numeralEnding, false);
+    rewrite(afterDot, true);
+    rewrite(romanNumeral, true);
+    rewrite(abbreviation, true);
     return s;
 }
 
@@ -476,6 +549,8 @@ struct PostOffice
     QString district; // as the directory spells them
     QString region;
     bool townOffice = false;
+    QString town;          // see OfficeListing::town
+    bool numbered = false; // one of the numbered offices named after the place ("Кстово 4")
 };
 
 std::optional<QByteArray> buildPostOffices(const QString &path)
@@ -535,7 +610,10 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
             continue;
         }
         lineOfCode.insert(code, lineNo);
-        offices.append(PostOffice{code, name, f[2].toString(), region, listing.townOffice});
+        const OfficePlace office = placeInOfficeName(f[5].toString(), region);
+        const bool numbered = office.numbered && sameName(office.place, raw);
+        offices.append(PostOffice{code, name, f[2].toString(), region, listing.townOffice,
+                                  writableName(everydaySpelling(listing.town)), numbered});
     }
     if (!ok)
         return std::nullopt;
@@ -544,6 +622,27 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
         return std::nullopt;
     }
 
+    // A town whose every office the address places in one of its parts vanishes from the
+    // list: "Донской", "Донской 1" … "Донской 7" all lie in the microdistrict Центральный,
+    // the rest of the town's offices in Северо-Задонск, Новоугольный … Where several of the
+    // offices named after such a town lie in one part, that part is the town's centre, and
+    // they go by the town's name. One office in a part ("Раменское 5" at Им. Тельмана), or a
+    // town listed under its own name elsewhere (Сочи, with "Сочи 7" at Дагомыс), keeps the part.
+    QSet<QString> listedPlaces;
+    QHash<QString, int> townOfficesInPart;
+    const auto partKey = [](const PostOffice &o) {
+        return o.town.toCaseFolded() + u'\t' + o.name.toCaseFolded() + u'\t' + o.region;
+    };
+    for (const PostOffice &o : std::as_const(offices)) {
+        listedPlaces.insert(o.name.toCaseFolded() + u'\t' + o.region);
+        if (!o.town.isEmpty())
+            ++townOfficesInPart[partKey(o)];
+    }
+    for (PostOffice &o : offices)
+        if (!o.town.isEmpty() && !listedPlaces.contains(o.town.toCaseFolded() + u'\t' + o.region)
+            && townOfficesInPart.value(partKey(o)) > 1)
+            o.name = o.town;
+
     // An office named after its town lies where the town's other offices lie: "Губкин 11",
     // whose address gives the district, is in the town of Губкин that other addresses name
     // without one. A city that is a region is one place whatever its parts.
@@ -551,12 +650,31 @@ std::optional<QByteArray> buildPostOffices(const QString &path)
     for (const PostOffice &o : std::as_const(offices))
         if (!o.townOffice)
             districtsOfPlace[o.name.toCaseFolded() + u'\t' + o.region].insert(o.district);
+    // A town lies in no other town: where the directory files a town with numbered offices of
+    // its own under a district named after another town (Кстово under "Нижний Новгород"),
+    // that district is its grouping, not where it is.
+    QSet<QString> towns;
+    QHash<QString, QSet<QString>> districtsOfName;
+    for (const PostOffice &o : std::as_const(offices)) {
+        if (o.numbered)
+            towns.insert(o.name.toCaseFolded() + u'\t' + o.region);
+        districtsOfName[o.name.toCaseFolded() + u'\t' + o.region].insert(o.district);
+    }
+    const auto namedAfterTown = [](const QString &district) {
+        return !district.endsWith(QStringLiteral(" район")) && !district.endsWith(QStringLiteral(" Улус"));
+    };
     for (PostOffice &o : offices) {
-        const QSet<QString> districts = districtsOfPlace.value(o.name.toCaseFolded() + u'\t' + o.region);
+        const QString key = o.name.toCaseFolded() + u'\t' + o.region;
+        const QSet<QString> districts = districtsOfPlace.value(key);
         if (o.name == o.region)
             o.district.clear();
         else if (o.townOffice && districts.size() == 1)
             o.district = *districts.cbegin();
+        // Only where the region has one place of the name: two villages of one name in the
+        // districts of two towns stay two places.
+        if (towns.contains(key) && districtsOfName.value(key).size() == 1 && namedAfterTown(o.district)
+            && !sameName(o.district, o.name))
+            o.district.clear();
     }
 
     // A name found in more than one place (district and region) is told apart by both;

@@ -4,10 +4,16 @@
 // UTF-8 source data/src/index.txt that tarvel-gendata turns into index.tdb.
 //
 //   tarvel-postextract PINDX_GIT_DIR [OUTPUT]
+//   tarvel-postextract --compare OLD_EXTRACT NEW_EXTRACT
 //
 // PINDX_GIT_DIR is a clone of the repository (a bare one will do); OUTPUT defaults to
 // data/src/index.txt. The files are read straight from the commit HEAD points to, so the
 // result does not depend on any work tree. Nothing is written unless every record reads.
+//
+// Either way it prints what the new extract changes against the old one (the OUTPUT it
+// replaces): offices added, removed, renamed, moved to another region, and those whose
+// address or kind changed, each with its count, so that a refresh can be reviewed before
+// it is committed. --compare only reports, for two extracts at hand.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,14 +63,124 @@ struct Office
     QString code, type, area, city, city1, officeName;
 };
 
+// An extract as written below, read back: every office by its code, with its region.
+struct ExtractOffice
+{
+    QString region;
+    Office office;
+};
+
+QMap<QString, ExtractOffice> readExtract(const QByteArray &text)
+{
+    QMap<QString, ExtractOffice> out;
+    QString region;
+    for (const QByteArray &raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).remove(u'\r');
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            region = line.mid(1, line.size() - 2);
+            continue;
+        }
+        const QStringList f = line.split(u'\t');
+        if (f.size() == 6)
+            out.insert(f[0], ExtractOffice{region, Office{f[0], f[1], f[2], f[3], f[4], f[5]}});
+    }
+    return out;
+}
+
+// "(О), Донской, Центральный, Тульская область": the kind and the address of an office.
+QString address(const ExtractOffice &e)
+{
+    QStringList parts{QStringLiteral("(%1)").arg(e.office.type)};
+    for (const QString &part : {e.office.area, e.office.city, e.office.city1})
+        if (!part.isEmpty())
+            parts << part;
+    return (parts << e.region).join(QStringLiteral(", "));
+}
+
+QString describe(const ExtractOffice &e)
+{
+    return QStringLiteral("%1 «%2» %3").arg(e.office.code, e.office.officeName, address(e));
+}
+
+// What NEW changes against OLD, one line an office, under a head with the counts. An
+// office is renamed when its name changes, moved when its region does; a change of
+// district, locality or kind within its region is listed as an address change.
+QByteArray changeReport(const QMap<QString, ExtractOffice> &before, const QMap<QString, ExtractOffice> &after)
+{
+    QStringList added, removed, renamed, moved, readdressed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const auto old = before.constFind(it.key());
+        if (old == before.cend()) {
+            added << QStringLiteral("+ ") + describe(*it);
+            continue;
+        }
+        const Office &o = old->office;
+        const Office &n = it->office;
+        if (o.officeName != n.officeName)
+            renamed << QStringLiteral("~ %1 «%2» → «%3»").arg(n.code, o.officeName, n.officeName);
+        if (old->region != it->region)
+            moved << QStringLiteral("> %1 «%2»: %3 → %4").arg(n.code, n.officeName, old->region, it->region);
+        else if (o.type != n.type || o.area != n.area || o.city != n.city || o.city1 != n.city1)
+            readdressed << QStringLiteral("* %1 «%2»: %3 → %4").arg(n.code, n.officeName, address(*old), address(*it));
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (!after.contains(it.key()))
+            removed << QStringLiteral("- ") + describe(*it);
+
+    QString out = QStringLiteral("Post offices: %1 before, %2 after.\n").arg(before.size()).arg(after.size());
+    const QList<QPair<QString, const QStringList *>> sections = {
+        {QStringLiteral("added"), &added},
+        {QStringLiteral("removed"), &removed},
+        {QStringLiteral("renamed"), &renamed},
+        {QStringLiteral("moved to another region"), &moved},
+        {QStringLiteral("address or kind changed"), &readdressed},
+    };
+    for (const auto &[title, lines] : sections)
+        out += QStringLiteral("%1: %2\n").arg(title).arg(lines->size());
+    for (const auto &[title, lines] : sections) {
+        if (lines->isEmpty())
+            continue;
+        out += QStringLiteral("\n%1:\n").arg(title);
+        for (const QString &line : *lines)
+            out += line + u'\n';
+    }
+    if (added.isEmpty() && removed.isEmpty() && renamed.isEmpty() && moved.isEmpty() && readdressed.isEmpty())
+        out += QStringLiteral("No office changed.\n");
+    return out.toUtf8();
+}
+
+QByteArray readWhole(const QString &path, bool *exists = nullptr)
+{
+    QFile f(path);
+    const bool ok = f.open(QIODevice::ReadOnly);
+    if (exists)
+        *exists = ok;
+    return ok ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() == 3 && args.first() == u"--compare") {
+        bool oldExists = false, newExists = false;
+        const QByteArray before = readWhole(args[1], &oldExists);
+        const QByteArray after = readWhole(args[2], &newExists);
+        if (!oldExists || !newExists) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(oldExists ? args[2] : args[1]));
+            return 1;
+        }
+        const QByteArray report = changeReport(readExtract(before), readExtract(after));
+        std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
+        return 0;
+    }
     if (args.isEmpty() || args.size() > 2 || args.first().startsWith(u'-')) {
-        std::fprintf(stderr, "usage: tarvel-postextract PINDX_GIT_DIR [OUTPUT]\n");
+        std::fprintf(stderr, "usage: tarvel-postextract PINDX_GIT_DIR [OUTPUT]\n"
+                             "       tarvel-postextract --compare OLD_EXTRACT NEW_EXTRACT\n");
         return 2;
     }
     QString gitDir = args[0];
@@ -173,11 +289,15 @@ int main(int argc, char **argv)
         }
     }
 
+    // What this snapshot changes against the extract it replaces (none at a first run).
+    const QByteArray report = changeReport(readExtract(readWhole(output)), readExtract(out));
+
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
         return 1;
     }
-    std::printf("%s: %d offices of %d records\n", qPrintable(output), kept, read);
+    std::printf("%s: %d offices of %d records\n\n", qPrintable(output), kept, read);
+    std::fwrite(report.constData(), 1, size_t(report.size()), stdout);
     return 0;
 }

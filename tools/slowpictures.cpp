@@ -1,7 +1,9 @@
 // Writes the seeds of the picture fuzz target that are small but slow to decode: a
-// progressive JPEG of many scans over a large picture and a GIF of many frames, each
-// just past the bounds of picturestructure.h and just within them, so that the fuzzer
-// works on both sides of the bounds. Every seed stays under the fuzzer's 64 KB.
+// progressive JPEG of many scans over a large picture, a JPEG of many comments, an
+// arithmetic-coded JPEG, a GIF of many frames, a GIF whose codes stand for far more
+// pixels than it has, and a PNG of many compressed texts, each just past the bounds of
+// picturestructure.h and just within them, so that the fuzzer works on both sides of the
+// bounds. Every seed stays under the fuzzer's 64 KB.
 //
 //   tarvel-slowpictures [OUTPUT_DIR]      default: fuzz/corpus/picture
 
@@ -30,6 +32,14 @@ int main(int argc, char **argv)
         {"most-scans.jpg", manyScanJpeg(256, 256, maxJpegScans - 2)},
         {"many-frames.gif", manyFrameGif(4000)},
         {"most-frames.gif", manyFrameGif(maxGifFrames)},
+        {"many-comments.jpg", withSideSegments(manyScanJpeg(64, 48, 0), 10000)},
+        {"most-comments.jpg", withSideSegments(manyScanJpeg(64, 48, 0), maxJpegSideSegments)},
+        {"arithmetic.jpg", asArithmeticJpeg(manyScanJpeg(64, 48, 0))},
+        {"lzw-flood.gif", lzwFloodGif(16, 16, 40000)},
+        {"most-pixels.gif", gifWithCodes(16, 16, gifPixelCodes(256))},
+        {"one-pixel-too-many.gif", gifWithCodes(16, 16, gifPixelCodes(257))},
+        {"text-chunks.png", withCompressedText(plainPng(16, 16), 6, 8 << 20)},
+        {"plain.png", plainPng(16, 16)},
     };
     QDir().mkpath(out);
     for (const auto &seed : seeds) {

@@ -1,6 +1,6 @@
 #include "converters/clothing.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <cmath>
 

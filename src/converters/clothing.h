@@ -1,7 +1,7 @@
 #pragma once
 // Russian clothing and shoe sizes in European, American and British terms.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,8 @@
 #include "converters/otherquantities.h"
 
-#include "shell/texts.h"
-
+#include "base/numbers.h"
+#include "base/texts.h"
 #include "converters/units.h"
-#include "shell/numbers.h"
 
 #include <limits>
 
@@ -31,12 +30,11 @@ const QuantityPair &quantityPair(int row)
     return pairs[row - 1];
 }
 
-OtherConversion convertOther(int button, QStringView typed)
+OtherConversion convertOther(const QuantityPair &pair, Direction direction, QStringView typed)
 {
-    if (button < 1 || button > 2 * quantityPairCount)
+    if (!pair.toLeft || !pair.toRight)
         return {std::numeric_limits<double>::quiet_NaN(), QString(), QString(), false};
-    const QuantityPair &pair = quantityPair((button + 1) / 2);
-    const bool toLeft = button % 2 == 1;
+    const bool toLeft = direction == Direction::ToLeft;
 
     Amount amount{shell::amountNumber(typed), false};
     if (!pair.temperature)

@@ -29,8 +29,11 @@ struct OtherConversion
     bool resetToOne; // the amount field is to show "1"
 };
 
-// Button 1..12: odd buttons (left arrows) convert the right unit of row (button + 1) / 2
-// into the left one, even buttons (right arrows) the left unit into the right one.
-OtherConversion convertOther(int button, QStringView typed);
+// Which way a pair is converted: into its left unit (the left arrow) or its right one.
+enum class Direction { ToLeft, ToRight };
+
+// Converts the typed amount of one unit of the pair into the other. A pair without
+// formulas (quantityPair() outside the table) gives no number and no captions.
+OtherConversion convertOther(const QuantityPair &pair, Direction direction, QStringView typed);
 
 } // namespace tarvel::converters

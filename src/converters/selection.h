@@ -9,9 +9,9 @@ class UnitSelection
 {
 public:
     // Unit numbers start at 1; 0 means no unit.
-    int first() const { return g1; }
-    int second() const { return g2; }
-    bool complete() const { return g1 != 0 && g2 != 0; }
+    int first() const { return from; }
+    int second() const { return to; }
+    bool complete() const { return from != 0 && to != 0; }
 
     // Box `unit` was clicked and is now `ticked`.
     void click(int unit, bool ticked);
@@ -20,11 +20,11 @@ public:
     // box that is ticked anyway) stay usable.
     bool boxEnabled(bool ticked) const { return ticked || !complete(); }
 
-    void reset() { g1 = g2 = 0; }
+    void reset() { from = to = 0; }
 
 private:
-    int g1 = 0;
-    int g2 = 0;
+    int from = 0;
+    int to = 0;
 };
 
 } // namespace tarvel::converters

@@ -6,20 +6,36 @@
 #include <QString>
 #include <QStringView>
 
+#include <span>
+
 namespace tarvel::converters {
 
+// The two columns of unit boxes in a converter window.
+enum class Column { Left, Right };
+
+// Everything about one unit: its box's caption, its size and where its box stands.
 struct Unit
 {
     const char16_t *caption;
     double factor; // one unit in the family's base unit
+    Column column;
+    int topTwips; // of its box
 };
 
+// Everything about one family: its window and its chooser button, and its units.
 struct UnitFamily
 {
     const char16_t *formName;
-    const char16_t *caption;
-    QList<Unit> units; // unit number n is units[n - 1]
+    const char16_t *caption;        // of the window
+    const char16_t *chooserCaption; // of the button that opens it
+    int heightTwips;                // of the window
+    int secondCaptionHeightTwips;   // of the caption of the unit converted to
+    int buttonTopTwips;             // of the convert button
+    QList<Unit> units;              // unit number n is units[n - 1]
 };
+
+// Every family, in the order the chooser offers them.
+std::span<const UnitFamily> unitFamilies();
 
 const UnitFamily &lengthUnits(); // Form4, metres
 const UnitFamily &areaUnits();   // Form5, square metres

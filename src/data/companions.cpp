@@ -26,18 +26,28 @@ QStringList companionsOf(const QStringList &names)
 PictureChoice choosePicture(const QString &relativeName, qreal devicePixelRatio,
                             const std::function<bool(const QString &)> &exists)
 {
-    if (devicePixelRatio <= 1.0 || companionName(relativeName, companionScales[0]).isEmpty())
-        return {relativeName, 1};
-    PictureChoice largest{relativeName, 1};
-    for (int scale : companionScales) {
-        const QString companion = companionName(relativeName, scale);
-        if (!exists(companion))
-            continue;
-        if (scale >= devicePixelRatio)
-            return {companion, scale};
-        largest = {companion, scale};
+    return pictureChoices(relativeName, devicePixelRatio, exists).first();
+}
+
+QList<PictureChoice> pictureChoices(const QString &relativeName, qreal devicePixelRatio,
+                                    const std::function<bool(const QString &)> &exists)
+{
+    QList<PictureChoice> choices;
+    if (devicePixelRatio > 1.0 && !companionName(relativeName, companionScales[0]).isEmpty()) {
+        QList<PictureChoice> smaller; // below the ratio, largest first
+        for (int scale : companionScales) {
+            const QString companion = companionName(relativeName, scale);
+            if (!exists(companion))
+                continue;
+            if (scale >= devicePixelRatio)
+                choices.append({companion, scale});
+            else
+                smaller.prepend({companion, scale});
+        }
+        choices.append(smaller);
     }
-    return largest;
+    choices.append({relativeName, 1});
+    return choices;
 }
 
 } // namespace tarvel::data

@@ -5,6 +5,7 @@
 // "\IWS\17@2x.png" and "\IWS\17@3x.png"). The program names only the picture itself;
 // the loader looks for the companion that fits the screen.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +35,11 @@ struct PictureChoice
 // picture itself. exists tells whether a file of that fixed name is there.
 PictureChoice choosePicture(const QString &relativeName, qreal devicePixelRatio,
                             const std::function<bool(const QString &)> &exists);
+
+// Every file a picture can be shown from, best first: the choice above, then the other
+// companions there are (the smaller ones largest first, then the larger ones), then the
+// picture itself. A companion that cannot be used gives way to the next.
+QList<PictureChoice> pictureChoices(const QString &relativeName, qreal devicePixelRatio,
+                                    const std::function<bool(const QString &)> &exists);
 
 } // namespace tarvel::data

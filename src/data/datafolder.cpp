@@ -1,4 +1,5 @@
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 
 #include "data/programfolder.h"
 

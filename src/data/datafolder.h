@@ -13,7 +13,6 @@ namespace tarvel::data {
 // (programfolder.h), unless a test pointed it elsewhere. Empty when that folder could
 // not be found or used; every file then counts as missing.
 QString folder();
-void setFolder(const QString &path); // an empty path restores the executable's folder
 
 // Why the executable's folder cannot be used, in plain words naming it; empty when it can.
 QString folderProblem();
@@ -31,7 +30,7 @@ QString dataPath(const QString &relativeName);
 QString shownDataPath(const QString &relativeName);
 QString shownPath(const QString &path, const QString &relativeName);
 
-// dataPath() for a window that asks for the same names over and over (a preview timer):
+// dataPath() for a window that asks for the same names over and over (a list's preview):
 // what a search ignoring letter case found in a folder is remembered, and the folder is
 // searched again only once its stamp has changed, that is once a file has appeared,
 // gone or been renamed there. Bounded; lives as long as the window.

@@ -71,7 +71,15 @@ PictureStructure jpegStructure(QByteArrayView b)
         const QByteArrayView seg = b.sliced(p + 2, length - 2);
         p += length;
 
-        if (startsFrame(marker)) {
+        if (marker == 0xFE || (marker >= 0xE0 && marker <= 0xEF)) {
+            if (++s.sideSegments > maxJpegSideSegments)
+                return s;
+        } else if (marker == 0xCC) {
+            s.arithmetic = true; // conditioning of the arithmetic coder
+        } else if (startsFrame(marker)) {
+            // SOF9 on: the arithmetic-coded processes.
+            if (marker >= 0xC9)
+                s.arithmetic = true;
             if (!components.empty() || seg.size() < 6)
                 return s;
             s.height = bigEndian16(seg, 1);
@@ -125,6 +133,69 @@ PictureStructure jpegStructure(QByteArrayView b)
     }
 }
 
+// How many pixels the LZW codes of one GIF image stand for, counted without writing a
+// single one, as far as its end code (a decoder reads no further) or as soon as the count
+// passes limit; -1 for codes no decoder could read. blocks holds the image's whole
+// sub-blocks, each after its length byte.
+qint64 lzwPixels(QByteArrayView blocks, int minCodeSize, qint64 limit)
+{
+    if (minCodeSize < 1 || minCodeSize > 11)
+        return -1;
+    constexpr int tableSize = 4096;
+    const int clear = 1 << minCodeSize;
+    const int end = clear + 1;
+    // The length of the string each table entry stands for.
+    std::vector<quint16> length(tableSize, 1);
+    int next = clear + 2;
+    int codeSize = minCodeSize + 1;
+    int previous = -1;
+    qint64 pixels = 0;
+    quint32 bits = 0;
+    int bitCount = 0;
+    qsizetype nextLength = 0;
+    for (qsizetype at = 0; at < blocks.size(); ++at) {
+        // Length bytes are stepped over; a length of zero ends the image.
+        if (at == nextLength) {
+            nextLength = at + 1 + uchar(blocks[at]);
+            continue;
+        }
+        bits |= quint32(uchar(blocks[at])) << bitCount;
+        bitCount += 8;
+        while (bitCount >= codeSize) {
+            const int code = int(bits & ((1u << codeSize) - 1));
+            bits >>= codeSize;
+            bitCount -= codeSize;
+            if (code == clear) {
+                next = clear + 2;
+                codeSize = minCodeSize + 1;
+                previous = -1;
+                continue;
+            }
+            if (code == end)
+                return pixels;
+            if (previous < 0) {
+                // After a clear code: a single pixel, as decoders take whatever comes.
+                pixels += 1;
+                previous = code;
+                continue;
+            }
+            // A code not yet in the table is read as the one about to be added: the
+            // previous string and its first pixel again.
+            const int added = length[previous] + 1;
+            pixels += code < next ? length[code] : added;
+            if (next < tableSize) {
+                length[next] = quint16(std::min(added, tableSize));
+                if (++next == (1 << codeSize) && codeSize < 12)
+                    ++codeSize;
+            }
+            previous = code;
+            if (pixels > limit)
+                return pixels;
+        }
+    }
+    return pixels;
+}
+
 PictureStructure gifStructure(QByteArrayView b)
 {
     PictureStructure s;
@@ -162,11 +233,23 @@ PictureStructure gifStructure(QByteArrayView b)
         case 0x2C: { // image: descriptor, colour table, code size, data
             if (p + 9 > n)
                 return s;
+            const qint64 pixels = qint64(littleEndian16(b, p + 4)) * littleEndian16(b, p + 6);
             const uchar flags = uchar(b[p + 8]);
             p += 9;
             skipColourTable(flags);
-            if (++p > n || !skipSubBlocks())
+            if (p >= n)
                 return s;
+            const int minCodeSize = uchar(b[p++]);
+            const qsizetype dataStart = p;
+            if (!skipSubBlocks())
+                return s;
+            const qint64 limit = std::min(pixels, maxGifPixels - s.gifPixels);
+            const qint64 written = lzwPixels(b.sliced(dataStart, p - dataStart), minCodeSize, limit);
+            if (written < 0 || written > limit) {
+                s.overlongFrame = true;
+                return s;
+            }
+            s.gifPixels += written;
             if (++s.frames > maxGifFrames)
                 return s;
             break;
@@ -176,7 +259,67 @@ PictureStructure gifStructure(QByteArrayView b)
     }
 }
 
+qint64 bigEndian32(QByteArrayView b, qsizetype at)
+{
+    return (qint64(uchar(b[at])) << 24) | (uchar(b[at + 1]) << 16) | (uchar(b[at + 2]) << 8) | uchar(b[at + 3]);
+}
+
+constexpr char pngSignature[] = "\x89PNG\r\n\x1a\n";
+
+// The chunks of a PNG in order, the picture's own ones copied to out.
+PictureStructure pngStructure(QByteArrayView b, QByteArray *out)
+{
+    PictureStructure s;
+    s.kind = PictureStructure::Kind::Png;
+    const qsizetype n = b.size();
+    qsizetype p = 8;
+    if (out)
+        out->append(b.first(8));
+    for (bool first = true;; first = false) {
+        if (p + 12 > n)
+            return s;
+        const qint64 length = bigEndian32(b, p);
+        if (length > n - p - 12)
+            return s;
+        const QByteArrayView type = b.sliced(p + 4, 4);
+        const QByteArrayView chunk = b.sliced(p, 12 + length);
+        p += 12 + length;
+        if (first) {
+            if (type != "IHDR" || length != 13)
+                return s;
+            const qint64 width = bigEndian32(chunk, 8);
+            const qint64 height = bigEndian32(chunk, 12);
+            if (width == 0 || height == 0 || width > 0x7FFFFFFF || height > 0x7FFFFFFF)
+                return s;
+            s.width = int(width);
+            s.height = int(height);
+        } else if (type == "IHDR") {
+            return s;
+        }
+        const bool kept = type == "IHDR" || type == "PLTE" || type == "tRNS" || type == "IDAT" || type == "IEND";
+        if (kept && out)
+            out->append(chunk);
+        if (type == "IEND") {
+            s.complete = true;
+            return s;
+        }
+    }
+}
+
 } // namespace
+
+QByteArray pngPictureChunks(QByteArrayView bytes, PictureStructure *structure)
+{
+    QByteArray kept;
+    PictureStructure s;
+    if (bytes.startsWith(pngSignature)) {
+        kept.reserve(bytes.size());
+        s = pngStructure(bytes, &kept);
+    }
+    if (structure)
+        *structure = s;
+    return s.complete ? kept : QByteArray();
+}
 
 PictureStructure pictureStructure(QByteArrayView bytes)
 {
@@ -184,6 +327,8 @@ PictureStructure pictureStructure(QByteArrayView bytes)
         return jpegStructure(bytes);
     if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
         return gifStructure(bytes);
+    if (bytes.startsWith(pngSignature))
+        return pngStructure(bytes, nullptr);
     return {};
 }
 
@@ -191,8 +336,10 @@ bool withinDecodingBounds(const PictureStructure &s)
 {
     switch (s.kind) {
     case PictureStructure::Kind::Jpeg:
-        return s.complete && s.scans <= maxJpegScans && s.scannedBlocks <= maxJpegScannedBlocks;
-    case PictureStructure::Kind::Gif: return s.complete && s.frames <= maxGifFrames;
+        return s.complete && !s.arithmetic && s.scans <= maxJpegScans && s.scannedBlocks <= maxJpegScannedBlocks
+               && s.sideSegments <= maxJpegSideSegments;
+    case PictureStructure::Kind::Gif: return s.complete && !s.overlongFrame && s.frames <= maxGifFrames;
+    case PictureStructure::Kind::Png: return s.complete;
     case PictureStructure::Kind::Other: break;
     }
     return false;

@@ -1,7 +1,10 @@
 #include "data/regularfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -59,6 +62,48 @@ FileRead readRegularFile(const QString &path, qint64 limit, QByteArray &out)
     }
     out.truncate(qMin(got, limit));
     return got > limit ? FileRead::TooLarge : FileRead::Whole;
+}
+
+QString readProblem(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+#ifdef Q_OS_UNIX
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    struct stat st;
+    if (::stat(QFile::encodeName(absolute).constData(), &st) != 0) {
+        if (errno != EACCES)
+            return {};
+        // The first folder on the way whose entries cannot be looked at: the one before
+        // the first name that cannot be looked up.
+        QString reached = QStringLiteral("/");
+        for (const QString &part : absolute.split(u'/', Qt::SkipEmptyParts)) {
+            const QString next = reached.endsWith(u'/') ? reached + part : reached + u'/' + part;
+            if (::stat(QFile::encodeName(next).constData(), &st) != 0) {
+                if (errno == EACCES)
+                    return QStringLiteral("нет доступа к папке %1").arg(QDir::toNativeSeparators(reached));
+                break;
+            }
+            reached = next;
+        }
+        return QStringLiteral("нет доступа к одной из папок на пути к нему");
+    }
+    const int fd = ::open(QFile::encodeName(absolute).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    const int error = errno;
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("нет прав на чтение файла");
+    return QStringLiteral("система ответила ошибкой %1").arg(error);
+#else
+    QFile file(path);
+    if (!QFileInfo::exists(path) || file.open(QIODevice::ReadOnly))
+        return {};
+    return file.error() == QFileDevice::PermissionsError ? QStringLiteral("нет прав на чтение файла")
+                                                         : file.errorString();
+#endif
 }
 
 } // namespace tarvel::data

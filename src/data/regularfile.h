@@ -14,4 +14,10 @@ enum class FileRead { Whole, TooLarge, NotRegular, Unreadable };
 // more than limit bytes; out has the first limit of them.
 FileRead readRegularFile(const QString &path, qint64 limit, QByteArray &out);
 
+// Why the file at path cannot be opened for reading, in words for the user: a folder on
+// its way that may not be entered (so that nobody can tell whether the file is there),
+// the file itself that may not be read, or what else the system answered. Empty when it
+// can be opened or is simply not there.
+QString readProblem(const QString &path);
+
 } // namespace tarvel::data

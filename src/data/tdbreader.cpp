@@ -17,7 +17,10 @@ QString scanProblemText(const ScanResult &result)
     switch (result.status) {
     case ScanResult::Ok: return {};
     case ScanResult::Missing: return QStringLiteral("Не найден файл данных %1. Переустановите программу.").arg(name);
-    case ScanResult::Unreadable: return QStringLiteral("Не удается прочитать файл данных %1.").arg(name);
+    case ScanResult::Unreadable:
+        if (!result.why.isEmpty())
+            return QStringLiteral("Не удается прочитать файл данных %1: %2.").arg(name, result.why);
+        return QStringLiteral("Не удается прочитать файл данных %1.").arg(name);
     case ScanResult::UnterminatedQuote:
         return QStringLiteral("Файл данных %1 поврежден: в конце файла не закрыта кавычка.").arg(name);
     case ScanResult::TooLarge:
@@ -139,15 +142,18 @@ DataFileContent::DataFileContent(const QString &relativeName)
     const QString path = data::dataPath(relativeName);
     res.path = data::shownPath(path, relativeName);
     if (!QFileInfo::exists(path)) {
-        res.status = ScanResult::Missing;
+        // A file in a folder that may not be entered is not missing: reinstalling would
+        // not bring it back.
+        res.why = data::readProblem(path);
+        res.status = res.why.isEmpty() ? ScanResult::Missing : ScanResult::Unreadable;
         return;
     }
     QByteArray raw;
     switch (data::readRegularFile(path, maxDataFileBytes, raw)) {
     case data::FileRead::Whole: break;
     case data::FileRead::TooLarge: res.status = ScanResult::TooLarge; break;
-    case data::FileRead::NotRegular:
-    case data::FileRead::Unreadable: res.status = ScanResult::Unreadable; return;
+    case data::FileRead::Unreadable: res.why = data::readProblem(path); [[fallthrough]];
+    case data::FileRead::NotRegular: res.status = ScanResult::Unreadable; return;
     }
     content = normalizedContent(std::move(raw));
     view = content;

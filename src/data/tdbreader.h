@@ -37,6 +37,7 @@ struct ScanResult
     enum Status { Ok, ItemTooLong, UnterminatedQuote, TooManyItems, TooLarge, Unreadable, Missing };
     Status status = Ok;
     QString path; // full path of the file, for messages
+    QString why;  // Unreadable: why, in words for the user, where the system tells
 
     bool ok() const { return status == Ok; }
     // The file was read, at least in part, and its items can be used.

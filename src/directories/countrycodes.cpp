@@ -4,7 +4,7 @@
 // deliberate.
 #include "directories/countrycodes.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 #include <algorithm>
 #include <vector>

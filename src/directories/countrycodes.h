@@ -2,7 +2,7 @@
 // Country telephone codes: the lookup on the input field (menu item `tk`) and the list
 // of the country-code window.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QString>
 #include <QStringList>

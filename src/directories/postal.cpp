@@ -1,8 +1,8 @@
 #include "directories/postal.h"
 
+#include "base/numbers.h"
 #include "data/cp1251.h"
 #include "directories/shippedfiles.h"
-#include "shell/numbers.h"
 
 #include "data/bytesearch.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The postal-code search: which item of "\index.tdb" ends in the typed code.
 
+#include "base/answer.h"
 #include "data/tdbreader.h"
-#include "shell/answer.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -2,7 +2,7 @@
 // the records. Names are kept exactly as shown to the user, irregular spellings included.
 #include "directories/timedifferences.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The time difference of cities with Moscow: the lookup on the input field (menu item
 // `rv`) and the list of the time-difference window.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "lookups/additives.h"
 
-#include "shell/numbers.h"
-#include "shell/texts.h"
+#include "base/numbers.h"
+#include "base/texts.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Food additives by their E number: how harmful, the name and the group.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <span>
 

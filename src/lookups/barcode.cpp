@@ -1,6 +1,6 @@
 #include "lookups/barcode.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <QHash>
 

@@ -2,7 +2,7 @@
 // Barcodes on goods: the country (or special use) named by the prefix, and the check
 // of the last digit of a 13- or 8-digit code.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QList>
 #include <QStringView>

@@ -1,7 +1,7 @@
 #pragma once
 // Countries of car glass approval marks, and the lookup of Command7.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
 #include "lookups/manufacturers.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 #include <QHash>
 

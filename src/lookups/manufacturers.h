@@ -1,7 +1,7 @@
 #pragma once
 // Electronic component makers by part-number prefix, and the lookup of Command6.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QStringList>
 #include <QStringView>

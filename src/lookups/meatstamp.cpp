@@ -1,6 +1,6 @@
 #include "lookups/meatstamp.h"
 
-#include "shell/numbers.h"
+#include "base/numbers.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,7 +1,7 @@
 #pragma once
 // The region whose ordinal number a meat inspection stamp carries.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <span>
 

@@ -1,6 +1,6 @@
 #include "lookups/paintmarks.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 namespace tarvel::lookups {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Codes of paint and varnish designations, and the lookup of Command5.
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QStringView>
 

@@ -21,7 +21,7 @@ QString closingArrows()
 bool NoticeTicker::tick()
 {
     // The counter runs two ticks past the text's length and then stops for good.
-    if (ticks == 51)
+    if (finished())
         return false;
     ++ticks;
     const QString notice = noticeText();

@@ -21,8 +21,11 @@ public:
     bool tick();
     QString text() const { return shown; }
     int count() const { return ticks; }
+    // Every further tick changes nothing: the timer that drives it can stop.
+    bool finished() const { return ticks == kLastTick; }
 
 private:
+    static constexpr int kLastTick = 51;
     int ticks = 0;
     QString shown;
 };
@@ -38,6 +41,8 @@ public:
     void tick();
     QString text() const { return shown; }
     Align alignment() const { return align; }
+    // The arrows are shown for good: every further tick changes nothing.
+    bool finished() const { return align == Align::Centre; }
 
 private:
     int grown = 0;

@@ -3,7 +3,7 @@
 // sample colour.
 #include "vehicles/paintcolours.h"
 
-#include "shell/texts.h"
+#include "base/texts.h"
 
 #include <vector>
 

@@ -37,8 +37,10 @@ std::span<const PlateGroup> plateGroups();
 // Null outside 1..6.
 const PlateGroup *plateGroup(int number);
 
-// The entries of a group, one per code in the group's order: by code for sort flag 0,
-// by meaning otherwise.
-QStringList plateEntries(int number, int sortFlag);
+// The two orders of a group's entries: code first, or meaning first.
+enum class PlateOrder { ByCode, ByMeaning };
+
+// The entries of a group, one per code in the group's order, written for the order.
+QStringList plateEntries(int number, PlateOrder order);
 
 } // namespace tarvel::vehicles

@@ -2,7 +2,7 @@
 // Checks of a command's answer shared by the lookup-table tests (header only, so the
 // core tests use it without the window library).
 
-#include "shell/answer.h"
+#include "base/answer.h"
 
 #include <QTest>
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QtGlobal>
 
+#include <vector>
+
 namespace tarvel::testing {
 
 namespace slowpictures_detail {
@@ -153,6 +155,195 @@ inline QByteArray manyFrameGif(int frames)
         out.append(frame);
     out.append(';');
     return out;
+}
+
+// The JPEG with segments of the given marker (0xFE a comment, 0xE0..0xEF application
+// data) and payload put in right after its start marker, count times.
+inline QByteArray withSideSegments(const QByteArray &jpeg, int count, quint8 marker = 0xFE,
+                                   const QByteArray &payload = QByteArray())
+{
+    QByteArray segments;
+    segments.reserve(qsizetype(count) * (payload.size() + 4));
+    QByteArray one;
+    slowpictures_detail::segment(one, marker, payload);
+    for (int i = 0; i < count; ++i)
+        segments.append(one);
+    return jpeg.left(2) + segments + jpeg.mid(2);
+}
+
+// The JPEG marked as arithmetic-coded: its progressive frame header becomes that of the
+// arithmetic-coded progressive process (SOF10). Its scans stay what they were, so only a
+// walk over its structure can use it.
+inline QByteArray asArithmeticJpeg(QByteArray jpeg)
+{
+    const qsizetype sof = jpeg.indexOf("\xFF\xC2");
+    if (sof >= 0)
+        jpeg[sof + 1] = char(0xCA);
+    return jpeg;
+}
+
+// The LZW codes of a GIF image as a decoder reads them: least significant bit first, at
+// the width the growing code table calls for, in sub-blocks of up to 255 bytes.
+inline QByteArray gifCodeBlocks(int minCodeSize, const std::vector<int> &codes)
+{
+    const int clear = 1 << minCodeSize;
+    QByteArray stream;
+    quint32 bits = 0;
+    int bitCount = 0;
+    int next = clear + 2;
+    int codeSize = minCodeSize + 1;
+    bool first = true;
+    for (int code : codes) {
+        bits |= quint32(code) << bitCount;
+        bitCount += codeSize;
+        while (bitCount >= 8) {
+            stream.append(char(bits & 0xFF));
+            bits >>= 8;
+            bitCount -= 8;
+        }
+        if (code == clear) {
+            next = clear + 2;
+            codeSize = minCodeSize + 1;
+            first = true;
+            continue;
+        }
+        if (first) {
+            first = false;
+            continue;
+        }
+        if (next < 4096 && ++next == (1 << codeSize) && codeSize < 12)
+            ++codeSize;
+    }
+    if (bitCount > 0)
+        stream.append(char(bits & 0xFF));
+    QByteArray blocks;
+    for (qsizetype at = 0; at < stream.size(); at += 255) {
+        const QByteArray part = stream.mid(at, 255);
+        blocks.append(char(part.size()));
+        blocks.append(part);
+    }
+    blocks.append('\0');
+    return blocks;
+}
+
+// A two-colour GIF of width x height whose one image holds the given LZW codes (minimum
+// code size 2: 4 clears the table, 5 ends the image).
+inline QByteArray gifWithCodes(int width, int height, const std::vector<int> &codes)
+{
+    QByteArray out("GIF89a");
+    const auto put16le = [&out](int v) {
+        out.append(char(v & 0xFF));
+        out.append(char((v >> 8) & 0xFF));
+    };
+    put16le(width);
+    put16le(height);
+    out.append(QByteArray::fromHex("800000"
+                                   "000000ffffff"));
+    out.append(char(0x2C));
+    put16le(0);
+    put16le(0);
+    put16le(width);
+    put16le(height);
+    out.append('\0');
+    out.append(char(2));
+    out.append(gifCodeBlocks(2, codes));
+    out.append(';');
+    return out;
+}
+
+// Codes that give the given number of black pixels one by one.
+inline std::vector<int> gifPixelCodes(qint64 pixels)
+{
+    std::vector<int> codes{4};
+    for (qint64 i = 0; i < pixels; ++i)
+        codes.push_back(0);
+    codes.push_back(5);
+    return codes;
+}
+
+// A GIF of width x height whose codes keep standing for the longest string the table
+// can hold, some 4,000 pixels for every code and a half byte: streamBytes of codes
+// stand for thousands of times the picture's pixels.
+inline QByteArray lzwFloodGif(int width, int height, qint64 streamBytes)
+{
+    std::vector<int> codes{4, 0};
+    // Each code is the one about to be added: the previous string and one pixel more.
+    int next = 6;
+    while (next < 4096)
+        codes.push_back(next++);
+    const qint64 more = streamBytes * 2 / 3;
+    for (qint64 i = 0; i < more; ++i)
+        codes.push_back(4095);
+    codes.push_back(5);
+    return gifWithCodes(width, height, codes);
+}
+
+namespace slowpictures_detail {
+
+inline quint32 crc32(QByteArrayView bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+inline void put32(QByteArray &out, quint32 v)
+{
+    put16(out, int(v >> 16));
+    put16(out, int(v & 0xFFFF));
+}
+
+} // namespace slowpictures_detail
+
+// A PNG chunk of the given type and data, with its length and check sum.
+inline QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    using namespace slowpictures_detail;
+    QByteArray chunk;
+    put32(chunk, quint32(data.size()));
+    chunk.append(type);
+    chunk.append(data);
+    put32(chunk, crc32(QByteArrayView(chunk).sliced(4)));
+    return chunk;
+}
+
+// A grey PNG of width x height, made by hand: its header, one image data chunk, its end.
+inline QByteArray plainPng(int width, int height, quint8 grey = 0x80)
+{
+    using namespace slowpictures_detail;
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header;
+    put32(header, quint32(width));
+    put32(header, quint32(height));
+    header.append(QByteArray::fromHex("0800000000")); // 8 bits of grey, not interlaced
+    out.append(pngChunk("IHDR", header));
+    QByteArray rows;
+    for (int y = 0; y < height; ++y) {
+        rows.append('\0'); // no filter
+        rows.append(QByteArray(width, char(grey)));
+    }
+    out.append(pngChunk("IDAT", qCompress(rows).mid(4)));
+    out.append(pngChunk("IEND", QByteArray()));
+    return out;
+}
+
+// The PNG with count compressed text chunks (zTXt) put in after its header, each of which
+// inflates to inflatedBytes of blanks. Decoders inflate each before the picture.
+inline QByteArray withCompressedText(const QByteArray &png, int count, int inflatedBytes)
+{
+    // qCompress puts the inflated size in front of the zlib stream.
+    const QByteArray text = QByteArray("Comment") + '\0' + '\0' + qCompress(QByteArray(inflatedBytes, ' '), 9).mid(4);
+    const QByteArray chunk = pngChunk("zTXt", text);
+    QByteArray chunks;
+    chunks.reserve(qsizetype(count) * chunk.size());
+    for (int i = 0; i < count; ++i)
+        chunks.append(chunk);
+    constexpr qsizetype afterHeader = 8 + 12 + 13;
+    return png.left(afterHeader) + chunks + png.mid(afterHeader);
 }
 
 } // namespace tarvel::testing

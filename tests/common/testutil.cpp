@@ -1,11 +1,13 @@
 #include "testutil.h"
 
+#include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
 #include "program.h"
-#include "shell/widgets/messagebox.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -145,6 +147,12 @@ QString writeCp1251File(const QString &dir, const QString &name, const QString &
 lists::ListControl *listOf(QWidget *window)
 {
     return window->findChild<lists::ListControl *>(QStringLiteral("Combo1"));
+}
+
+void clearLines(shell::MainWindow &w)
+{
+    for (int n = 1; n <= 3; ++n)
+        w.setLine(n, QString());
 }
 
 QStringList inListOrder(QStringList entries)

@@ -100,6 +100,9 @@ QString writeCp1251File(const QString &dir, const QString &name, const QString &
 // The list of a list window (Combo1).
 lists::ListControl *listOf(QWidget *window);
 
+// Empties the main window's result lines.
+void clearLines(shell::MainWindow &w);
+
 // The entries in the order a list window sorts them.
 QStringList inListOrder(QStringList entries);
 

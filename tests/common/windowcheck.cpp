@@ -1,10 +1,12 @@
 #include "windowcheck.h"
 
+#include "base/widgets/form.h"
+#include "base/widgets/form_p.h"
+#include "base/widgets/legibility.h"
+#include "base/widgets/textfit.h"
 #include "program.h"
-#include "shell/widgets/form.h"
-#include "shell/widgets/legibility.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/textfit.h"
+#include "shell/widgets/mainwindow_p.h"
 #include "testutil.h"
 
 #include <QAbstractButton>
@@ -482,7 +484,7 @@ void follow(const std::function<void()> &start, Walk &walk, const std::function<
             // that leaves the window open, or closes it for good, ends the path here.
             const auto *form = qobject_cast<const shell::Form *>(window.data());
             const bool open = window && window->isVisible();
-            if (open || !form || !form->replaced()) {
+            if (open || !form || !shell::isReplaced(*form)) {
                 if (watch)
                     watch->cancel();
                 if (open)
@@ -532,14 +534,14 @@ QStringList visitEveryWindow(MainWindow &w, const std::function<void(QWidget *)>
     visit(&w);
 
     QStringList commands;
-    for (const QString &item : w.connectedItems())
+    for (const QString &item : shell::connectedItems(w))
         if (!commands.contains(item))
             commands << item;
     auto press = [&w](const QString &command) {
         return [&w, command] {
             if (QPushButton *b = w.button(command))
                 b->click();
-            else if (QAction *a = w.menuAction(command))
+            else if (QAction *a = w.findChild<QAction *>(command))
                 a->trigger();
         };
     };
@@ -596,7 +598,7 @@ QStringList visitEveryWindow(MainWindow &w, const std::function<void(QWidget *)>
         walked << QStringLiteral("(by name) %1 = %2").arg(name, walk.reached);
     }
     w.setInputText(QString());
-    w.clearLines();
+    testing::clearLines(w);
     return walked;
 }
 

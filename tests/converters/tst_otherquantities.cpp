@@ -1,7 +1,7 @@
 // The six fixed pairs of the other-quantities converter.
 
+#include "base/numbers.h"
 #include "converters/otherquantities.h"
-#include "shell/numbers.h"
 
 #include <QLocale>
 #include <QTest>
@@ -9,6 +9,19 @@
 using namespace tarvel;
 using namespace tarvel::shell;
 using namespace tarvel::converters;
+
+namespace {
+
+// The cases are written as the window numbers its arrow buttons: Command(2r - 1), the
+// left arrow of row r, converts into the left unit, Command(2r) into the right one; a
+// number outside 1..12 reaches a row outside the table.
+OtherConversion convertOther(int button, QStringView typed)
+{
+    const Direction direction = button % 2 == 1 ? Direction::ToLeft : Direction::ToRight;
+    return converters::convertOther(quantityPair((button + 1) / 2), direction, typed);
+}
+
+} // namespace
 
 class TestOtherQuantities : public QObject
 {

@@ -1,8 +1,8 @@
 // Unit tables, the conversion arithmetic and the two-unit selection of the converters.
 
+#include "base/numbers.h"
 #include "converters/selection.h"
 #include "converters/units.h"
-#include "shell/numbers.h"
 
 #include <QLocale>
 #include <QSet>

@@ -33,6 +33,8 @@ private slots:
     void shortListTwins();
     void extendedListTwins();
     void extendedListKeepsStatedCodes();
+    void withdrawnCodes_data();
+    void withdrawnCodes();
     void flagKeysAreUnique();
     void flagPicture_data();
     void flagPicture();
@@ -41,6 +43,8 @@ private slots:
     void organisationPicture_data();
     void organisationPicture();
     void holidaysByDate();
+    void renamedHolidays_data();
+    void renamedHolidays();
     void holidayTwins();
     void holidaysByNameAreInNameOrder();
 };
@@ -56,8 +60,8 @@ void TestCountries::shortListTwins()
         u"MX MEX - Мексика"_qs,    u"NO NOR - Норвегия"_qs};
     const QStringList byName = shortListByName();
     const QStringList byCode = shortListByCode();
-    QCOMPARE(byName.size(), 75);
-    QCOMPARE(byCode.size(), 75);
+    QCOMPARE(byName.size(), 93);
+    QCOMPARE(byCode.size(), 93);
     int found = 0;
     for (qsizetype i = 0; i < byName.size(); ++i) {
         const QString &nameFirst = byName[i];
@@ -79,11 +83,11 @@ void TestCountries::extendedListTwins()
 {
     const QStringList byName = extendedListByName();
     const QStringList byCode = extendedListByCode();
-    QCOMPARE(byName.size(), 235);
-    QCOMPARE(byCode.size(), 235);
+    QCOMPARE(byName.size(), 253);
+    QCOMPARE(byCode.size(), 253);
     for (const QString &shortEntry : shortListByName())
         QVERIFY2(byName.contains(shortEntry), qPrintable(shortEntry));
-    QCOMPARE(QSet<QString>(byName.begin(), byName.end()).size(), 235);
+    QCOMPARE(QSet<QString>(byName.begin(), byName.end()).size(), 253);
 
     for (qsizetype i = 0; i < byName.size(); ++i) {
         const QString &nameFirst = byName[i];
@@ -101,8 +105,10 @@ void TestCountries::extendedListTwins()
     for (const char16_t *telling :
          {u"Ангилья о. (GB) - AI AIA", u"Кокосовые (Киилинг) о-ва (AU) - CC CCK", u"Кот-д'Ивуар - CI CIV",
           u"Свалбард и Ян Мейен о-ва (NO) - SJ SJM", u"Фолклендские (Мальвинские) о-ва (GB/AR) - FK FLK",
-          u"Эритрия - ER ERI", u"Восточный Тимор - TP TMP", u"Румыния - RO ROM", u"Югославия - YU YUG",
-          u"Антильские о-ва (NL) - AN ANT"})
+          u"Эритрия - ER ERI", u"Восточный Тимор (до 2002) - TP TMP", u"Румыния (до 2002) - RO ROM",
+          u"Югославия (до 2003) - YU YUG", u"Антильские о-ва (NL) (до 2010) - AN ANT", u"Восточный Тимор - TL TLS",
+          u"Румыния - RO ROU", u"Черногория - ME MNE", u"Сербия - RS SRB", u"Южный Судан - SS SSD",
+          u"Сан-Томе и Принсипи - ST STP", u"Бонайре, Синт-Эстатиус и Саба (NL) - BQ BES"})
         QVERIFY2(byName.contains(QString::fromUtf16(telling)), qPrintable(QString::fromUtf16(telling)));
 }
 
@@ -126,10 +132,54 @@ void TestCountries::extendedListKeepsStatedCodes()
         "TK TKL TO TON TT TTO TV TUV TN TUN TM TKM TR TUR UG UGA UZ UZB UA UKR WF WLF UY URY FO FRO FJ FJI PH PHL "
         "FI FIN FK FLK FR FRA GF GUF PF PYF HM HMD HR HRV CF CAF TD TCD CZ CZE CL CHL CH CHE SE SWE LK LKA EC ECU "
         "GQ GNQ ER ERI EE EST ET ETH YU YUG ZA ZAF GS SGS KR KOR JM JAM JP JPN");
+    // The codes given since, and Romania's current alpha-3 code, stand beside them.
+    const QStringList added = {u"AX ALA"_qs, u"BQ BES"_qs, u"IO IOT"_qs, u"TL TLS"_qs, u"GG GGY"_qs, u"JE JEY"_qs,
+                               u"CW CUW"_qs, u"UM UMI"_qs, u"IM IMN"_qs, u"RO ROU"_qs, u"ST STP"_qs, u"BL BLM"_qs,
+                               u"MF MAF"_qs, u"RS SRB"_qs, u"SX SXM"_qs, u"TF ATF"_qs, u"ME MNE"_qs, u"SS SSD"_qs};
     QStringList codes;
-    for (const QString &nameFirst : extendedListByName())
-        codes << splitCountry(nameFirst).second.trimmed();
+    QStringList found;
+    for (const QString &nameFirst : extendedListByName()) {
+        const QString pair = splitCountry(nameFirst).second.trimmed();
+        (added.contains(pair) ? found : codes) << pair;
+    }
     QCOMPARE(codes.join(u' '), stated);
+    found.sort();
+    QStringList expected = added;
+    expected.sort();
+    QCOMPARE(found, expected);
+}
+
+// A withdrawn code stays listed with the year of its withdrawal, and the code that
+// replaced it is listed as well.
+void TestCountries::withdrawnCodes_data()
+{
+    QTest::addColumn<QString>("withdrawn");
+    QTest::addColumn<QString>("successor"); // empty: nothing took its place one to one
+    QTest::newRow("Netherlands Antilles") << "Антильские о-ва (NL) (до 2010) - AN ANT"
+                                          << "Кюрасао (NL) - CW CUW";
+    QTest::newRow("East Timor") << "Восточный Тимор (до 2002) - TP TMP"
+                                << "Восточный Тимор - TL TLS";
+    QTest::newRow("Yugoslavia") << "Югославия (до 2003) - YU YUG"
+                                << "Сербия - RS SRB";
+    QTest::newRow("Romania's alpha-3") << "Румыния (до 2002) - RO ROM"
+                                       << "Румыния - RO ROU";
+}
+
+void TestCountries::withdrawnCodes()
+{
+    QFETCH(QString, withdrawn);
+    QFETCH(QString, successor);
+    const QStringList byName = extendedListByName();
+    const QStringList byCode = extendedListByCode();
+    const qsizetype at = byName.indexOf(withdrawn);
+    QVERIFY2(at >= 0, qPrintable(withdrawn));
+    const auto [name, codes] = splitCountry(withdrawn);
+    QCOMPARE(byCode[at], codes + u" - "_qs + name + u' ');
+    QVERIFY2(byName.contains(successor), qPrintable(successor));
+    // Only withdrawn codes carry a year.
+    static const QRegularExpression year(u" \\(до \\d{4}\\)"_qs);
+    QCOMPARE(byName.filter(year).size(), 4);
+    QVERIFY(!successor.contains(year));
 }
 
 void TestCountries::flagKeysAreUnique()
@@ -145,8 +195,8 @@ void TestCountries::flagKeysAreUnique()
                  qPrintable(picture));
         QCOMPARE(pictureFor(flagPreviewRows(), byCode[i]), picture);
     }
-    QCOMPARE(keys.size(), 150);
-    QCOMPARE(flagPreviewRows().size(), 150u);
+    QCOMPARE(keys.size(), 186);
+    QCOMPARE(flagPreviewRows().size(), 186u);
     for (const tarvel::lists::PreviewRow &row : flagPreviewRows())
         QVERIFY2(keys.contains(QString::fromUtf16(row.key)), qPrintable(QString::fromUtf16(row.key)));
 }
@@ -179,7 +229,7 @@ void TestCountries::flagPicture_data()
                                 << "\\FLAGI\\Гренландия.JPG";
     QTest::newRow("blank in the file name") << "SM SMR - Сан Марино "
                                             << "\\FLAGI\\Сан Марино.JPG";
-    QTest::newRow("withdrawn code") << "YU YUG - Югославия "
+    QTest::newRow("withdrawn code") << "YU YUG - Югославия (до 2003) "
                                     << "\\FLAGI\\Югославия.JPG";
     QTest::newRow("extended list only") << "Аргентина - AR ARG"
                                         << "";
@@ -207,8 +257,28 @@ void TestCountries::flagFilesNotNamedAfterTheEntry()
         if (file.left(file.size() - 4) != name)
             odd << file;
     }
-    QCOMPARE(odd, (QStringList{u"Гренландия.JPG"_qs, u"Киргизия.jpg"_qs, u"КНДР.jpg"_qs, u"Корея.jpg"_qs, u"США.jpg"_qs,
-                               u"Тайланд.jpg"_qs, u"Туркмения.jpg"_qs, u"ЮАР.jpg"_qs}));
+    QCOMPARE(odd, (QStringList{u"Гренландия.JPG"_qs,
+                               u"Киргизия.jpg"_qs,
+                               u"КНДР.jpg"_qs,
+                               u"Корея.jpg"_qs,
+                               u"Румыния.JPG"_qs,
+                               u"США.jpg"_qs,
+                               u"Тайланд.jpg"_qs,
+                               u"Туркмения.jpg"_qs,
+                               u"Югославия.JPG"_qs,
+                               u"ЮАР.jpg"_qs,
+                               u"Аландские о-ва.jpg"_qs,
+                               u"Бонайре.jpg"_qs,
+                               u"Британская территория Индийского океана.jpg"_qs,
+                               u"Гернси.jpg"_qs,
+                               u"Джерси.jpg"_qs,
+                               u"Кюрасао.jpg"_qs,
+                               u"Малые удаленные о-ва.jpg"_qs,
+                               u"Мэн.jpg"_qs,
+                               u"Сен-Бартельми.jpg"_qs,
+                               u"Сен-Мартен.jpg"_qs,
+                               u"Синт-Мартен.jpg"_qs,
+                               u"Французские южные территории.jpg"_qs}));
 }
 
 void TestCountries::organisations()
@@ -276,11 +346,46 @@ void TestCountries::holidaysByDate()
             "1 декабря; 3 декабря; 5 декабря; 12 декабря; 17 декабря; 20 декабря; 3-е воскресенье декабря; "
             "24 декабря; 27 декабря")
             .split(u"; "_qs);
+    // The days of military glory and memorable dates established since, each beside the
+    // days of its date.
+    const QStringList added = {
+        u"19 апреля - День памяти жертв геноцида советского народа, совершенного нацистами и их пособниками в "
+        u"период Великой Отечественной войны 1941-1945 годов"_qs,
+        u"27 апреля - День российского парламентаризма"_qs,
+        u"29 июня - День партизан и подпольщиков"_qs,
+        u"7 июля - День победы русского флота над турецким флотом в Чесменском сражении (1770)"_qs,
+        u"28 июля - День Крещения Руси"_qs,
+        u"1 августа - День памяти российских воинов, погибших в Первой мировой войне 1914-1918 годов"_qs,
+        u"9 августа - День окончания Ленинградской битвы (1944)"_qs,
+        u"3 сентября - День Победы над милитаристской Японией и окончания Второй мировой войны (1945)"_qs,
+        u"3 сентября - День солидарности в борьбе с терроризмом"_qs,
+        u"30 сентября - День воссоединения Донецкой Народной Республики, Луганской Народной Республики, "
+        u"Запорожской области и Херсонской области с Российской Федерацией"_qs,
+        u"7 ноября - День Октябрьской революции 1917 года"_qs,
+        u"3 декабря - День Неизвестного Солдата"_qs,
+        u"9 декабря - День Героев Отечества"_qs,
+    };
     const QStringList byDate = holidayListByDate();
-    QCOMPARE(byDate.size(), 93);
+    QCOMPARE(byDate.size(), 106);
     QCOMPARE(dates.size(), 93);
-    for (qsizetype i = 0; i < byDate.size(); ++i)
-        QCOMPARE(byDate[i].section(u" - "_qs, 0, 0), dates[i]);
+    QStringList earlier;
+    QStringList found;
+    QStringList dateBefore; // the date of the entry each added one follows
+    for (qsizetype i = 0; i < byDate.size(); ++i) {
+        if (added.contains(byDate[i])) {
+            found << byDate[i];
+            dateBefore << byDate[i - 1].section(u" - "_qs, 0, 0);
+            continue;
+        }
+        earlier << byDate[i].section(u" - "_qs, 0, 0);
+    }
+    QCOMPARE(earlier, dates);
+    QCOMPARE(found, added);
+    QCOMPARE(dateBefore,
+             (QStringList{u"18 апреля"_qs, u"26 апреля"_qs, u"27 июня"_qs, u"1-е воскресенье июля"_qs,
+                          u"3-е воскресенье июля"_qs, u"Последнее воскресенье июля"_qs, u"9 августа"_qs,
+                          u"1-е воскресенье сентября"_qs, u"3 сентября"_qs, u"Последнее воскресенье сентября"_qs,
+                          u"7 ноября"_qs, u"3 декабря"_qs, u"5 декабря"_qs}));
 
     const char16_t *const quotedEntries[] = {
         u"1 и 5 января (нерабочие дни) - Новый год",
@@ -288,9 +393,9 @@ void TestCountries::holidaysByDate()
         u"8 марта (нерабочий день) - Международный женский день",
         u"1 мая (нерабочий день) - Праздник Весны и Труда",
         u"9 мая (нерабочий день) - День Победы советского народа в Великой Отечественной войне 1941-1945 годов (1945)",
-        u"12 июня (нерабочий день) - День принятия Декларации о государственном суверенитете Р.Ф.",
+        u"12 июня (нерабочий день) - День России (День принятия Декларации о государственном суверенитете Р.Ф.)",
         u"4 ноября - (нерабочий день) День народного единства",
-        u"25 января - День студентов - Татьянин День. День штурмана ВМФ",
+        u"25 января - День российского студенчества (День студентов - Татьянин День). День штурмана ВМФ",
         u"23 августа - День разгрома советскими войсками немецко - фашистских войск в Курской битве (1943)",
         u"5 декабря - День начала контрнаступления советских войск против немецко - фашистских войск в битве под Москвой (1941)",
         u"2-е воскресенье июля - День рыбака День российской почты",
@@ -308,7 +413,37 @@ void TestCountries::holidaysByDate()
         QVERIFY2(byDate.contains(QString::fromUtf16(quoted)), qPrintable(QString::fromUtf16(quoted)));
     QCOMPARE(byDate.first(), u"1 и 5 января (нерабочие дни) - Новый год"_qs);
     QCOMPARE(byDate.last(), u"27 декабря - День спасателя"_qs);
-    QVERIFY(byDate.contains(u"15 февраля - День памяти воинов-интернационалистов в России "_qs));
+}
+
+// A day renamed since shows today's name with the former one in brackets.
+void TestCountries::renamedHolidays_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("12 June") << "12 июня (нерабочий день) - День России (День принятия Декларации о государственном "
+                                "суверенитете Р.Ф.)";
+    QTest::newRow("10 November") << "10 ноября - День сотрудника органов внутренних дел Российской Федерации (День "
+                                    "милиции)";
+    QTest::newRow("15 February") << "15 февраля - День памяти о россиянах, исполнявших служебный долг за пределами "
+                                    "Отечества (День памяти воинов-интернационалистов в России)";
+    QTest::newRow("27 January") << "27 января - День полного освобождения Ленинграда от фашистской блокады (1944) "
+                                   "(День снятия блокады города Ленинграда)";
+    QTest::newRow("25 January") << "25 января - День российского студенчества (День студентов - Татьянин День). День "
+                                   "штурмана ВМФ";
+}
+
+void TestCountries::renamedHolidays()
+{
+    QFETCH(QString, entry);
+    const QStringList byDate = holidayListByDate();
+    QVERIFY2(byDate.contains(entry), qPrintable(entry));
+    // By name it is found under today's name, and the former name is no entry of its own.
+    const qsizetype at = entry.indexOf(u" - "_qs);
+    const QString name = entry.mid(at + 3);
+    QVERIFY2(holidayListByName().contains(name + u" - "_qs + entry.left(at)), qPrintable(name));
+    const QString former = name.section(u" ("_qs, -1).section(u')', 0, 0);
+    QVERIFY(!former.isEmpty());
+    for (const QString &other : byDate)
+        QVERIFY2(!other.endsWith(u" - "_qs + former), qPrintable(other));
 }
 
 void TestCountries::holidayTwins()
@@ -334,7 +469,7 @@ void TestCountries::holidayTwins()
         expected << name + u" - "_qs + entry.left(at);
     }
     QStringList byName = holidayListByName();
-    QCOMPARE(byName.size(), 93);
+    QCOMPARE(byName.size(), 106);
     QStringList a = expected, b = byName;
     a.sort();
     b.sort();
@@ -342,8 +477,8 @@ void TestCountries::holidayTwins()
     QCOMPARE(byName.mid(0, 3),
              (QStringList{u"Всемирный день гражданской обороны - 1 марта"_qs, u"Всемирный день почты - 9 октября"_qs,
                           u"Всемирный день свободы печати - 3 мая"_qs}));
-    QCOMPARE(byName.mid(91), (QStringList{u"Пушкинский день России - 6 июня"_qs,
-                                          u"Рождество Христово - 7 января (нерабочий день)"_qs}));
+    QCOMPARE(byName.mid(104), (QStringList{u"Пушкинский день России - 6 июня"_qs,
+                                           u"Рождество Христово - 7 января (нерабочий день)"_qs}));
     QVERIFY(byName.contains(u"Новый год - 1 и 5 января (нерабочие дни)"_qs));
 }
 

@@ -17,6 +17,8 @@ private slots:
     void companionNames();
     void choice_data();
     void choice();
+    void fallbackOrder_data();
+    void fallbackOrder();
 };
 
 void TestCompanions::companionNames_data()
@@ -100,6 +102,50 @@ void TestCompanions::choice()
         QVERIFY2(companionsOf({picture}).contains(name), qPrintable(name));
     if (ratio <= 1)
         QVERIFY(asked.isEmpty());
+}
+
+void TestCompanions::fallbackOrder_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<int>>("present");
+    QTest::addColumn<QList<int>>("order"); // scales, best first
+
+    const QList<int> both{2, 3};
+    QTest::newRow("1") << 1.0 << both << QList<int>{1};
+    QTest::newRow("1.5: the next one up, then the larger, then the picture") << 1.5 << both << QList<int>{2, 3, 1};
+    QTest::newRow("2") << 2.0 << both << QList<int>{2, 3, 1};
+    QTest::newRow("2.5: @3x, then the next one down") << 2.5 << both << QList<int>{3, 2, 1};
+    QTest::newRow("3") << 3.0 << both << QList<int>{3, 2, 1};
+    QTest::newRow("4: the largest first") << 4.0 << both << QList<int>{3, 2, 1};
+    QTest::newRow("3 without @3x") << 3.0 << QList<int>{2} << QList<int>{2, 1};
+    QTest::newRow("1.5 without @2x") << 1.5 << QList<int>{3} << QList<int>{3, 1};
+    QTest::newRow("2 without companions") << 2.0 << QList<int>() << QList<int>{1};
+}
+
+void TestCompanions::fallbackOrder()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QList<int>, present);
+    QFETCH(QList<int>, order);
+    const QString picture = QStringLiteral("\\FLAGI\\Австрия.JPG");
+    const auto exists = [&](const QString &name) {
+        for (int scale : present) {
+            if (name == companionName(picture, scale))
+                return true;
+        }
+        return false;
+    };
+    const QList<PictureChoice> choices = pictureChoices(picture, ratio, exists);
+    QList<int> scales;
+    for (const PictureChoice &c : choices) {
+        scales << c.scale;
+        QCOMPARE(c.name, c.scale == 1 ? picture : companionName(picture, c.scale));
+    }
+    QCOMPARE(scales, order);
+    // The first is the one chosen.
+    const PictureChoice chosen = choosePicture(picture, ratio, exists);
+    QCOMPARE(chosen.name, choices.first().name);
+    QCOMPARE(chosen.scale, choices.first().scale);
 }
 
 #include "testmain.h"

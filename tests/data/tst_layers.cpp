@@ -1,7 +1,10 @@
-// The core library is built in layers that only look down: data files, then the list
-// and shell helpers, then the subsystems, then the program's top (src/*.h), which
-// gathers the subsystems. A core file (src/<folder>/*.cpp, *.h) includes headers of its
-// own folder and of lower layers only, and no window header at all.
+// The program is built in layers that only look down: the operating system's seam, then
+// data files, then the base every window stands on, then the list helpers, then the
+// subsystems, then the application's shell, then the program's top (src/*.h, main.cpp),
+// which gathers the subsystems. A file of src/<folder>/ or src/<folder>/widgets/ includes
+// headers of its own folder and of lower layers only; a core file (src/<folder>/*) no
+// window header at all, and a window file (src/<folder>/widgets/*) the core and the
+// windows of its own folder and of lower layers.
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,43 +15,68 @@
 
 namespace {
 
-constexpr int kTop = 3;
+constexpr int kTop = 6;
 
 // The layer of a folder of src/, or -1 for a folder that has none yet.
 int layerOf(const QString &folder)
 {
-    if (folder == u"data")
+    if (folder == u"platform")
         return 0;
-    if (folder == u"lists" || folder == u"shell")
+    if (folder == u"data")
         return 1;
+    if (folder == u"base")
+        return 2;
+    if (folder == u"lists")
+        return 3;
     for (const char *subsystem : {"lookups", "directories", "vehicles", "countries", "converters", "charts"})
         if (folder == QLatin1String(subsystem))
-            return 2;
+            return 4;
+    if (folder == u"shell")
+        return 5;
     return -1;
 }
 
-QStringList coreFolders(const QString &srcRoot)
+// Headers that belong to the platform seam but still live in the folder they came from;
+// each is named here until it moves into src/platform.
+const QStringList &platformHeadersElsewhere()
+{
+    static const QStringList headers = {QStringLiteral("shell/widgets/announce.h")};
+    return headers;
+}
+
+QStringList srcFolders(const QString &srcRoot)
 {
     return QDir(srcRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// Every core file, as "folder/name".
-QStringList coreFiles(const QString &srcRoot)
+// Every source file of src/, as its path below src/ ("data/tdbreader.cpp",
+// "data/widgets/picture.cpp", "main.cpp").
+QStringList srcFiles(const QString &srcRoot)
 {
     QStringList files;
-    for (const QString &folder : coreFolders(srcRoot))
-        for (const QString &name : QDir(srcRoot + u'/' + folder).entryList({"*.cpp", "*.h"}, QDir::Files, QDir::Name))
-            files << folder + u'/' + name;
+    QDirIterator it(srcRoot, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(srcRoot).relativeFilePath(it.next());
+    files.sort();
     return files;
 }
 
-// The includes of a core file that look sideways or up, one line each.
+bool isWindowFile(const QString &path)
+{
+    return path.section(u'/', 1, 1) == u"widgets" && path.count(u'/') == 2;
+}
+
+// The includes of a file of src/ that look sideways or up, one line each.
 QStringList wrongIncludes(const QString &srcRoot, const QString &file)
 {
     QFile f(srcRoot + u'/' + file);
     if (!f.open(QIODevice::ReadOnly))
         return {file + QStringLiteral(": cannot be read")};
+    if (!file.contains(u'/'))
+        return {}; // the program's top gathers everything
     const QString folder = file.section(u'/', 0, 0);
+    const QString ownDir = file.section(u'/', 0, -2);
+    const bool window = isWindowFile(file);
     const int own = layerOf(folder);
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*[\"<]([^\">]+)[\">]"));
     QStringList wrong;
@@ -60,20 +88,22 @@ QStringList wrongIncludes(const QString &srcRoot, const QString &file)
             continue;
         const QString header = m.captured(1);
         const QString where = file + u':' + QString::number(lineNumber) + QStringLiteral(" includes ") + header;
-        if (header.contains(QStringLiteral("/widgets/"))) {
+        const bool windowHeader = header.contains(QStringLiteral("/widgets/"));
+        if (windowHeader && !window) {
             wrong << where + QStringLiteral(": a window header in the core");
             continue;
         }
         if (!header.contains(u'/')) {
             // A name without a folder is the file's neighbour, else one of the top's.
-            if (!QFile::exists(srcRoot + u'/' + folder + u'/' + header) && QFile::exists(srcRoot + u'/' + header))
+            if (!QFile::exists(srcRoot + u'/' + ownDir + u'/' + header) && QFile::exists(srcRoot + u'/' + header))
                 wrong << where + QStringLiteral(": the program's top");
             continue;
         }
         const QString other = header.section(u'/', 0, 0);
         if (other == folder || !QFile::exists(srcRoot + u'/' + other))
             continue; // its own folder, or no folder of src/ (a Qt or system header)
-        const int layer = layerOf(other);
+        const int layer =
+            platformHeadersElsewhere().contains(header) ? layerOf(QStringLiteral("platform")) : layerOf(other);
         if (layer < 0 || layer >= own)
             wrong << where + QStringLiteral(": layer %1 from layer %2").arg(layer < 0 ? kTop : layer).arg(own);
     }
@@ -88,30 +118,41 @@ class TestLayers : public QObject
 
 private slots:
     void everyFolderHasALayer();
-    void coreIncludesLookDown_data();
-    void coreIncludesLookDown();
+    void platformHeadersElsewhereExist();
+    void includesLookDown_data();
+    void includesLookDown();
     void wrongIncludesAreFound_data();
     void wrongIncludesAreFound();
 };
 
 void TestLayers::everyFolderHasALayer()
 {
-    const QStringList folders = coreFolders(QStringLiteral(TARVEL_SOURCE_DIR "/src"));
+    const QStringList folders = srcFolders(QStringLiteral(TARVEL_SOURCE_DIR "/src"));
     QVERIFY(folders.contains(QStringLiteral("data")));
     for (const QString &folder : folders)
         QVERIFY2(layerOf(folder) >= 0, qPrintable(folder + QStringLiteral(" has no layer")));
 }
 
-void TestLayers::coreIncludesLookDown_data()
+// A header listed as the platform's while it has moved on would hide nothing, but the
+// list would stop saying where the seam's headers are.
+void TestLayers::platformHeadersElsewhereExist()
+{
+    for (const QString &header : platformHeadersElsewhere())
+        QVERIFY2(QFile::exists(QStringLiteral(TARVEL_SOURCE_DIR "/src/") + header),
+                 qPrintable(header + QStringLiteral(" has moved: take it off the list")));
+}
+
+void TestLayers::includesLookDown_data()
 {
     QTest::addColumn<QString>("file");
-    const QStringList files = coreFiles(QStringLiteral(TARVEL_SOURCE_DIR "/src"));
+    const QStringList files = srcFiles(QStringLiteral(TARVEL_SOURCE_DIR "/src"));
     QVERIFY(files.contains(QStringLiteral("data/tdbreader.cpp")));
+    QVERIFY(files.contains(QStringLiteral("data/widgets/picture.cpp")));
     for (const QString &file : files)
         QTest::newRow(qPrintable(file)) << file;
 }
 
-void TestLayers::coreIncludesLookDown()
+void TestLayers::includesLookDown()
 {
     QFETCH(QString, file);
     const QStringList wrong = wrongIncludes(QStringLiteral(TARVEL_SOURCE_DIR "/src"), file);
@@ -131,9 +172,12 @@ void TestLayers::wrongIncludesAreFound_data()
     QTest::newRow("data looks up with angle brackets") << "data/files.cpp"
                                                        << "#include <countries/countries.h>\n"
                                                        << 1;
-    QTest::newRow("lists looks sideways to shell") << "lists/order.cpp"
-                                                   << "#include \"shell/answer.h\"\n"
-                                                   << 1;
+    QTest::newRow("lists looks up to the shell") << "lists/order.cpp"
+                                                 << "#include \"shell/answer.h\"\n"
+                                                 << 1;
+    QTest::newRow("base looks up to lists") << "base/answer.h"
+                                            << "#include \"lists/order.h\"\n"
+                                            << 1;
     QTest::newRow("subsystem looks sideways") << "vehicles/plates.cpp"
                                               << "#include \"countries/countries.h\"\n"
                                               << 1;
@@ -148,12 +192,36 @@ void TestLayers::wrongIncludesAreFound_data()
                                             << 1;
     QTest::newRow("subsystem looks down")
         << "vehicles/plates.cpp"
-        << "#include \"vehicles/plates.h\"\n#include \"shell/answer.h\"\n#include \"lists/order.h\"\n"
+        << "#include \"vehicles/plates.h\"\n#include \"base/answer.h\"\n#include \"lists/order.h\"\n"
            "#include \"data/files.h\"\n#include <QString>\n#include <span>\n"
         << 0;
     QTest::newRow("neighbour without folder") << "vehicles/plates.cpp"
                                               << "#include \"plates.h\"\n"
                                               << 0;
+    QTest::newRow("data window looks up to the base") << "data/widgets/picture.cpp"
+                                                      << "#include \"base/widgets/messagebox.h\"\n"
+                                                      << 1;
+    QTest::newRow("base window looks up to lists") << "base/widgets/form.cpp"
+                                                   << "#include \"lists/widgets/listwindow.h\"\n"
+                                                   << 1;
+    QTest::newRow("window looks sideways to a subsystem's window") << "vehicles/widgets/platewindow.cpp"
+                                                                   << "#include \"countries/widgets/flagwindow.h\"\n"
+                                                                   << 1;
+    QTest::newRow("window looks up to the application") << "lists/widgets/listwindow.cpp"
+                                                        << "#include \"shell/widgets/mainwindow.h\"\n"
+                                                        << 1;
+    QTest::newRow("window looks down")
+        << "vehicles/widgets/platewindow.cpp"
+        << "#include \"vehicles/widgets/platewindow.h\"\n#include \"vehicles/plates.h\"\n"
+           "#include \"lists/widgets/listwindow.h\"\n#include \"base/widgets/form.h\"\n"
+           "#include \"data/widgets/picture.h\"\n#include <QLabel>\n"
+        << 0;
+    QTest::newRow("window's neighbour without folder") << "vehicles/widgets/platewindow.cpp"
+                                                       << "#include \"platewindow.h\"\n"
+                                                       << 0;
+    QTest::newRow("the top gathers everything") << "main.cpp"
+                                                << "#include \"program.h\"\n#include \"shell/widgets/mainwindow.h\"\n"
+                                                << 0;
     QTest::newRow("written off in a comment") << "data/files.cpp"
                                               << "// #include \"vehicles/plates.h\"\n"
                                               << 0;
@@ -166,9 +234,10 @@ void TestLayers::wrongIncludesAreFound()
     QFETCH(int, wrong);
     QTemporaryDir src;
     QVERIFY(src.isValid());
-    for (const char *folder : {"data", "lists", "shell", "vehicles", "countries", "extras"})
+    for (const char *folder : {"data", "data/widgets", "lists", "lists/widgets", "base", "base/widgets", "shell",
+                               "vehicles", "vehicles/widgets", "countries", "extras"})
         QVERIFY(QDir(src.path()).mkdir(QLatin1String(folder)));
-    for (const char *name : {"program.h", "vehicles/plates.h"}) {
+    for (const char *name : {"program.h", "vehicles/plates.h", "vehicles/widgets/platewindow.h"}) {
         QFile header(src.filePath(QLatin1String(name)));
         QVERIFY(header.open(QIODevice::WriteOnly));
     }

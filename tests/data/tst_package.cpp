@@ -8,6 +8,7 @@
 // has no package file to read.
 
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "files.h"
 #include "shippedfiles.h"
 

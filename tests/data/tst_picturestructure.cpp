@@ -10,8 +10,7 @@
 #include <QTest>
 
 using namespace tarvel::data;
-using tarvel::testing::manyFrameGif;
-using tarvel::testing::manyScanJpeg;
+using namespace tarvel::testing;
 
 namespace {
 
@@ -71,7 +70,45 @@ private slots:
         QTest::newRow("JPEG frame of zero width")
             << QByteArray(small).replace(sof + 7, 2, QByteArray(2, '\0')) << jpeg << false << -1 << false;
 
+        // Comment and application segments: a decoder keeps each in a list it walks to
+        // the end for the next one.
+        QTest::newRow("JPEG with as many comments as allowed")
+            << withSideSegments(small, maxJpegSideSegments) << jpeg << true << 2 << true;
+        QTest::newRow("JPEG with one comment too many")
+            << withSideSegments(small, maxJpegSideSegments + 1) << jpeg << false << -1 << false;
+        QTest::newRow("JPEG of 100,000 empty comments")
+            << withSideSegments(small, 100000) << jpeg << false << -1 << false;
+        QTest::newRow("JPEG of 300 application segments")
+            << withSideSegments(small, 300, 0xE1, "Exif") << jpeg << false << -1 << false;
+        QTest::newRow("JPEG with a few application segments of each kind")
+            << withSideSegments(withSideSegments(withSideSegments(small, 4, 0xE0, "JFIF"), 16, 0xE2, "ICC"), 2) << jpeg
+            << true << 2 << true;
+        QTest::newRow("arithmetic-coded progressive JPEG") << asArithmeticJpeg(small) << jpeg << true << 2 << false;
+        QTest::newRow("JPEG with arithmetic conditioning")
+            << withSideSegments(small, 1, 0xCC, QByteArray::fromHex("0010")) << jpeg << true << 2 << false;
+
         QTest::newRow("GIF of one frame") << manyFrameGif(1) << gif << true << 1 << true;
+        // What a GIF's codes stand for, counted: a frame gets at most its own pixels.
+        QTest::newRow("GIF whose codes give its pixels one by one")
+            << gifWithCodes(16, 16, gifPixelCodes(256)) << gif << true << 1 << true;
+        QTest::newRow("GIF whose codes give one pixel more")
+            << gifWithCodes(16, 16, gifPixelCodes(257)) << gif << false << -1 << false;
+        QTest::newRow("GIF of 16 x 16 whose codes repeat the longest string, 1 MB")
+            << lzwFloodGif(16, 16, 1 << 20) << gif << false << -1 << false;
+        QTest::newRow("GIF of 2000 x 2000 whose codes repeat the longest string, 8 MB")
+            << lzwFloodGif(2000, 2000, 8 << 20) << gif << false << -1 << false;
+        {
+            // Codes after the end code are never read.
+            std::vector<int> codes = gifPixelCodes(256);
+            codes.insert(codes.end(), 5000, 0);
+            QTest::newRow("GIF with codes after its end code")
+                << gifWithCodes(16, 16, codes) << gif << true << 1 << true;
+        }
+        {
+            QByteArray wide = gifWithCodes(16, 16, gifPixelCodes(4));
+            wide[wide.indexOf(',') + 10] = char(12); // the code size byte after the descriptor
+            QTest::newRow("GIF of codes wider than 12 bits") << wide << gif << false << -1 << false;
+        }
         QTest::newRow("GIF of as many frames as allowed")
             << manyFrameGif(maxGifFrames) << gif << true << maxGifFrames << true;
         QTest::newRow("GIF of one frame too many") << manyFrameGif(maxGifFrames + 1) << gif << false << -1 << false;
@@ -102,6 +139,59 @@ private slots:
         if (scansOrFrames >= 0)
             QCOMPARE(kind == int(PictureStructure::Kind::Gif) ? s.frames : s.scans, scansOrFrames);
         QCOMPARE(withinDecodingBounds(s), decodable);
+    }
+
+    // A PNG cut down to the chunks of its picture: the same file as without what a
+    // decoder would inflate and throw away.
+    void pngPictureChunks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("kept"); // empty: no whole PNG
+
+        const QByteArray png = plainPng(12, 8);
+        const qsizetype afterHeader = 33;
+        const qsizetype iend = png.size() - 12;
+        const QByteArray palette = pngChunk("PLTE", QByteArray::fromHex("000000ffffff"));
+        const QByteArray transparency = pngChunk("tRNS", QByteArray::fromHex("00"));
+        QTest::newRow("plain") << png << png;
+        QTest::newRow("100 compressed texts of 8 MB each") << withCompressedText(png, 100, 8 << 20) << png;
+        QTest::newRow("text, a colour profile, a time")
+            << png.left(afterHeader) + pngChunk("tEXt", QByteArray("Title") + '\0' + "flag")
+                   + pngChunk("iCCP", QByteArray("p") + '\0' + '\0' + qCompress(QByteArray(1000, 'x')).mid(4))
+                   + png.mid(afterHeader, iend - afterHeader) + pngChunk("tIME", QByteArray(7, '\1')) + png.mid(iend)
+            << png;
+        QTest::newRow("palette and transparency kept")
+            << png.left(afterHeader) + palette + pngChunk("iTXt", "x") + transparency + png.mid(afterHeader)
+            << png.left(afterHeader) + palette + transparency + png.mid(afterHeader);
+        QTest::newRow("without its end") << png.left(iend) << QByteArray();
+        QTest::newRow("cut into its end") << png.left(png.size() - 2) << QByteArray();
+        QTest::newRow("cut in the middle") << png.left(png.size() / 2) << QByteArray();
+        QTest::newRow("a chunk longer than the file")
+            << png.left(afterHeader) + QByteArray::fromHex("7fffffff") + "tEXt" + png.mid(afterHeader) << QByteArray();
+        QTest::newRow("header not first") << png.left(8) + pngChunk("tEXt", "a") + png.mid(8) << QByteArray();
+        QTest::newRow("a second header") << png.left(afterHeader) + png.mid(8, 25) + png.mid(afterHeader)
+                                         << QByteArray();
+        QTest::newRow("header of zero width") << plainPng(0, 8) << QByteArray();
+        QTest::newRow("a JPEG") << manyScanJpeg(8, 8, 0) << QByteArray();
+        QTest::newRow("nothing") << QByteArray() << QByteArray();
+    }
+
+    void pngPictureChunks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, kept);
+        QElapsedTimer clock;
+        clock.start();
+        PictureStructure s;
+        QCOMPARE(tarvel::data::pngPictureChunks(bytes, &s), kept);
+        QVERIFY2(clock.elapsed() < 200, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(s.complete, !kept.isEmpty());
+        if (kept.isEmpty())
+            return;
+        QCOMPARE(s.kind, PictureStructure::Kind::Png);
+        QCOMPARE(s.width, 12);
+        QCOMPARE(s.height, 8);
+        QCOMPARE(pictureStructure(bytes).complete, true);
     }
 
     void blocksFollowTheSampling()
@@ -159,7 +249,9 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             const PictureStructure s = pictureStructure(f.readAll());
             QVERIFY2(withinDecodingBounds(s), qPrintable(path));
-            QVERIFY2(s.scans <= 12 && s.frames <= 1 && s.scannedBlocks < maxJpegScannedBlocks / 100, qPrintable(path));
+            QVERIFY2(s.scans <= 12 && s.frames <= 1 && s.scannedBlocks < maxJpegScannedBlocks / 100
+                         && s.sideSegments <= 4,
+                     qPrintable(path));
             ++seen;
         }
         QVERIFY(seen > 100);

@@ -1,12 +1,15 @@
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "data/tdbreader.h"
 #include "dataitems.h"
+#include "filerights.h"
 #include "files.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -136,6 +139,61 @@ private slots:
             QSKIP("running with rights that read any file");
         r = scanItems(QStringLiteral("\\locked.tdb"), [&](const QString &) { ++calls; });
         QCOMPARE(r.status, ScanResult::Unreadable);
+    }
+
+    // A data file that may not be read, or that sits in a folder that may not be entered,
+    // is not missing: reinstalling would not help. The message says what stands in the way.
+    void unreadableDataFiles_data()
+    {
+        QTest::addColumn<QString>("locked"); // under the folder holding the data folder
+        QTest::addColumn<int>("permissions");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text"); // %1: the data file, %2: the locked folder
+
+        QTest::newRow("file without read permission")
+            << "data/t1.tdb" << 0200 << int(ScanResult::Unreadable)
+            << "Не удается прочитать файл данных %1: нет прав на чтение файла.";
+        QTest::newRow("data folder that may not be entered")
+            << "data" << 0600 << int(ScanResult::Unreadable)
+            << "Не удается прочитать файл данных %1: нет доступа к папке %2.";
+        QTest::newRow("the folder above that may not be entered")
+            << "" << 0600 << int(ScanResult::Unreadable)
+            << "Не удается прочитать файл данных %1: нет доступа к папке %2.";
+        QTest::newRow("data folder that may be entered but not listed")
+            << "data" << 0300 << int(ScanResult::Ok) << QString();
+        QTest::newRow("missing, in a folder that may be entered")
+            << "data/none" << 0 << int(ScanResult::Missing) << "Не найден файл данных %1. Переустановите программу.";
+    }
+
+    void unreadableDataFiles()
+    {
+        QFETCH(QString, locked);
+        QFETCH(int, permissions);
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString base = dir.filePath("above");
+        QVERIFY(writeBytes(base + "/data/t1.tdb", "Тверь-4822"));
+        const QString lockedPath = locked.isEmpty() ? base : base + u'/' + locked;
+        const bool exists = QFileInfo::exists(lockedPath);
+        if (exists)
+            QVERIFY(::chmod(QFile::encodeName(lockedPath).constData(), mode_t(permissions)) == 0);
+        else
+            QVERIFY(QFile::remove(base + "/data/t1.tdb"));
+        data::setFolder(base + "/data");
+        ScanResult r;
+        int items = 0;
+        {
+            testing::WithoutFileRights asAUser;
+            r = scanItems(QStringLiteral("\\t1.tdb"), [&](const QString &) { ++items; });
+        }
+        if (exists)
+            ::chmod(QFile::encodeName(lockedPath).constData(), 0700);
+        QCOMPARE(int(r.status), status);
+        QCOMPARE(items, status == int(ScanResult::Ok) ? 1 : 0);
+        text.replace(QStringLiteral("%1"), QDir::toNativeSeparators(r.path));
+        text.replace(QStringLiteral("%2"), QDir::toNativeSeparators(lockedPath));
+        QCOMPARE(scanProblemText(r), text);
     }
 
     // Whatever stands under a data file's name, a scan ends soon, hands over at most the

@@ -1,6 +1,7 @@
 // The postal-code search over "\index.tdb": which item ends in the typed code.
 #include "data/cp1251.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "data/tdbreader.h"
 #include "directories/postal.h"
 

@@ -208,6 +208,20 @@ void ShippedData::wellKnownTelephoneCodes_data()
                                 << "Севастополь-8692";
     QTest::newRow("Baikonur") << "telcod.tdb"
                               << "Байконур-33622";
+    // District centres of Amur oblast and of Crimea; 41633 is a number block of one operator
+    // in Райчихинск, not the town's code.
+    QTest::newRow("Raychikhinsk") << "telcod.tdb"
+                                  << "Райчихинск-41647";
+    QTest::newRow("Belogorsk, Amur") << "telcod.tdb"
+                                     << "Белогорск (Амурская обл.)-41641";
+    QTest::newRow("Tynda") << "telcod.tdb"
+                           << "Тында-41656";
+    QTest::newRow("Belogorsk, Crimea") << "telcod.tdb"
+                                       << "Белогорск (Респ. Крым)-36559";
+    QTest::newRow("Bakhchysarai") << "telcod.tdb"
+                                  << "Бахчисарай-36554";
+    QTest::newRow("Alushta") << "telcod.tdb"
+                             << "Алушта-36560";
     // A town within St Petersburg dials the city's code; 81376 is the rural district's.
     QTest::newRow("Lomonosov") << "telcod.tdb"
                                << "Ломоносов-812";
@@ -476,6 +490,59 @@ void ShippedData::generatorNamesPostOffices_data()
                        "Им. Тельмана-140125", "Палашкино-143129",  "Троицк-108818"};
     QTest::newRow("letters Windows-1251 lacks")
         << QByteArray("[Тульская область]\n300000\tО\t\tĀbele\t\t\n") << QStringList{"Abele-300000"};
+
+    // Faults of earlier rounds of the rule, each with the records that showed it.
+    QTest::newRow("a town whose offices lie in one of its parts keeps its name")
+        << QByteArray("[Тульская область]\n301760\tО\t\tДонской\tЦентральный\tДонской\n"
+                      "301761\tО\t\tДонской\tЦентральный\tДонской 1\n"
+                      "301764\tО\t\tДонской\tЦентральный\tДонской 4\n"
+                      "301770\tО\t\tДонской\tНовоугольный\tНовоугольный\n"
+                      "301790\tО\t\tДонской\tСеверо-Задонск\tСеверо-Задонск\n"
+                      "301792\tО\t\tДонской\tСеверо-Задонск\tСеверо-Задонск 2\n")
+        << QStringList{"Донской-301760",      "Донской-301761",        "Донской-301764",
+                       "Новоугольный-301770", "Северо-Задонск-301790", "Северо-Задонск-301792"};
+    QTest::newRow("a housing estate or a kilometre names no place")
+        << QByteArray("[Московская область]\n140016\tО\tЛюберцы\tЗенино Жк Самолёт\t\tЛюберцы 16\n"
+                      "140000\tП\tЛюберцы\tЛюберцы\t\tЛюберцы\n"
+                      "[Мурманская область]\n184512\tО\t\tМончегорск\t27 Км Железной Дороги Мончегорск-Оленья\t"
+                      "Мончегорск 12\n184511\tО\t\tМончегорск\t\tМончегорск 11\n")
+        << QStringList{"Люберцы-140000", "Люберцы-140016", "Мончегорск-184511", "Мончегорск-184512"};
+    QTest::newRow("another number is another place")
+        << QByteArray("[Псковская область]\n180502\tО\tПсковский район\tНеелово-1\t\tНеелово-Второе\n"
+                      "[Смоленская область]\n216563\tО\tРославльский район\tЕпишево-2\t\tЕпишево-Первое\n"
+                      "216548\tО\tРославльский район\tКрапивенский-1\t\tКрапивенский-Второй\n")
+        << QStringList{"Епишево-Первое-216563", "Крапивенский-Второй-216548", "Неелово-Второе-180502"};
+    QTest::newRow("the address's number tells which place of the office's name")
+        << QByteArray("[Башкортостан Республика]\n452155\tО\tЧишминский район\tАлкино-2\t\tАлкино\n"
+                      "[Белгородская область]\n309380\tО\tГрайворонский район\tНовостроевка-Первая\t\t"
+                      "Новостроевка\n")
+        << QStringList{"Алкино-2-452155", "Новостроевка-Первая-309380"};
+    QTest::newRow("one number written two ways")
+        << QByteArray("[Удмуртская Республика]\n427565\tО\tКезский район\tСыга Ii\t\tСыга-2\n"
+                      "[Пермский край]\n618961\tО\t\tЛысьва\tОбманка Ii\tОбманка-Вторая\n")
+        << QStringList{"Обманка II-618961", "Сыга II-427565"};
+    QTest::newRow("initials, abbreviations and words after a dot in capitals")
+        << QByteArray("[Ульяновская область]\n433734\tО\tБарышский район\tИм. В.и. Ленина\t\tИм. В. И. Ленина\n"
+                      "[Саратовская область]\n413866\tО\t\tБалаково\tБалаковская Аэс\tБалаково 26\n"
+                      "413840\tП\t\tБалаково\t\tБалаково\n"
+                      "[Воронежская область]\n396347\tО\tКаширский район\tИм.дзержинского\t\tИм.дзержинского\n"
+                      "[Новосибирская область]\n658076\tО\t\tЗато Сибирский\t\tЗато Сибирский\n")
+        << QStringList{"Балаково-413840", "Балаковская АЭС-413866", "ЗАТО Сибирский-658076", "Им. В.И. Ленина-433734",
+                       "Им.Дзержинского-396347"};
+    QTest::newRow("a unit in capitals after the town's name")
+        << QByteArray("[Татарстан Республика]\n420301\tО\tЛаишевский район\tАэропорт\t\tКазань ЛПЦ\n"
+                      "[Новосибирская область]\n630301\tО\t\tОбь\t\tНовосибирск ЛПЦ\n")
+        << QStringList{"Аэропорт-420301", "Обь-630301"};
+    QTest::newRow("a town lies in no other town")
+        << QByteArray("[Нижегородская область]\n607650\tО\tНижний Новгород\tКстово\t\tКстово\n"
+                      "607651\tО\tНижний Новгород\tКстово\t\tКстово 1\n"
+                      "[Ярославская область]\n152980\tО\tРыбинский район\tКстово\t\tКстово\n")
+        << QStringList{"Кстово (Нижегородская обл.)-607650", "Кстово (Нижегородская обл.)-607651",
+                       "Кстово (Рыбинский р-н; Ярославская обл.)-152980"};
+    QTest::newRow("two villages of one name in the districts of two towns")
+        << QByteArray("[Московская область]\n140476\tО\tКоломна\tЧеркизово\t\tЧеркизово\n"
+                      "141221\tО\tПушкино\tЧеркизово\t\tЧеркизово 1\n")
+        << QStringList{"Черкизово (Коломна; Московская обл.)-140476", "Черкизово (Пушкино; Московская обл.)-141221"};
 }
 
 // How an office's record becomes the item the user reads.

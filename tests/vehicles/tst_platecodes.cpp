@@ -3,6 +3,7 @@
 
 #include "vehicles/platecodes.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -50,6 +51,7 @@ private slots:
     void storedTexts_data();
     void storedTexts();
     void diplomaticTrailingBlanks();
+    void regionCodesOverTime();
     void outsideTheGroups();
     void whatTheListShows();
 };
@@ -63,7 +65,7 @@ void TestPlateCodes::groups_data()
     QTest::addColumn<int>("entries");
     QTest::newRow("1") << 1 << "Command1"
                        << "Коды регионов Российской Федерации"
-                       << "\\nrf.gif" << 95;
+                       << "\\nrf.gif" << 169;
     QTest::newRow("2") << 2 << "Command2"
                        << "Коды военных номеров Р. Ф."
                        << "\\nvn.gif" << 33;
@@ -94,8 +96,8 @@ void TestPlateCodes::groups()
     QCOMPARE(QString::fromLatin1(g->chooserButton), button);
     QCOMPARE(QString::fromUtf16(g->listCaption), caption);
     QCOMPARE(QString::fromUtf16(g->picture), picture);
-    const QStringList byCode = plateEntries(group, 0);
-    const QStringList byValue = plateEntries(group, 1);
+    const QStringList byCode = plateEntries(group, PlateOrder::ByCode);
+    const QStringList byValue = plateEntries(group, PlateOrder::ByMeaning);
     QCOMPARE(byCode.size(), entries);
     QCOMPARE(byValue.size(), entries);
     QCOMPARE(QSet<QString>(byCode.cbegin(), byCode.cend()).size(), entries);
@@ -128,8 +130,8 @@ void TestPlateCodes::twinsAgree()
     QFETCH(QString, separator);
     QFETCH(QString, valueSeparator);
     QFETCH(QStringList, exceptions);
-    const QStringList byCode = plateEntries(group, 0);
-    const QStringList byValue = plateEntries(group, 1);
+    const QStringList byCode = plateEntries(group, PlateOrder::ByCode);
+    const QStringList byValue = plateEntries(group, PlateOrder::ByMeaning);
     QCOMPARE(byCode.size(), byValue.size());
     int excepted = 0;
     for (qsizetype i = 0; i < byCode.size(); ++i) {
@@ -170,8 +172,8 @@ void TestPlateCodes::recordsAgree()
     QFETCH(QStringList, writtenOut);
     const PlateGroup *g = plateGroup(group);
     QVERIFY(g);
-    const QStringList byCode = plateEntries(group, 0);
-    const QStringList byValue = plateEntries(group, 1);
+    const QStringList byCode = plateEntries(group, PlateOrder::ByCode);
+    const QStringList byValue = plateEntries(group, PlateOrder::ByMeaning);
     QCOMPARE(byCode.size(), qsizetype(g->codes.size()));
     QStringList written;
     for (size_t i = 0; i < g->codes.size(); ++i) {
@@ -191,7 +193,18 @@ void TestPlateCodes::codesOfEachGroup_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<QStringList>("codes");
-    QTest::newRow("regions: no 34, 91, 92, 93") << 1 << range(1, 33, 2) + range(35, 90, 2) + range(94, 99, 2);
+    // The codes of about 2004 (no 34, 91, 92, 93) in their order, then the codes given
+    // since and the current meanings of codes whose region was merged into another.
+    QTest::newRow("regions") << 1
+                             << range(1, 33, 2) + range(35, 90, 2) + range(94, 99, 2)
+                                    + QStringList{"34",  "41",  "59",  "75",  "80",  "80",  "81",  "81",  "82",  "84",
+                                                  "84",  "85",  "85",  "88",  "91",  "92",  "93",  "102", "113", "116",
+                                                  "121", "122", "123", "124", "125", "126", "127", "134", "136", "138",
+                                                  "142", "147", "150", "152", "154", "156", "159", "161", "163", "164",
+                                                  "169", "172", "173", "174", "177", "178", "186", "190", "193", "196",
+                                                  "197", "198", "199", "202", "203", "211", "225", "236", "250", "265",
+                                                  "277", "299", "303", "702", "716", "750", "761", "763", "774", "777",
+                                                  "790", "797", "799", "977"};
     QTest::newRow("military") << 2 << QStringList{"10",     "11", "15", "19", "12", "14", "16", "17", "18", "20", "21",
                                                   "23",     "25", "27", "29", "32", "34", "39", "43", "45", "50", "56",
                                                   "65, 76", "67", "77", "81", "82", "83", "87", "91", "92", "93", "94"};
@@ -211,7 +224,7 @@ void TestPlateCodes::codesOfEachGroup()
 {
     QFETCH(int, group);
     QFETCH(QStringList, codes);
-    const QStringList byCode = plateEntries(group, 0);
+    const QStringList byCode = plateEntries(group, PlateOrder::ByCode);
     QStringList got;
     for (const QString &e : byCode)
         got << (e.startsWith(u"65, 76") ? e.left(6) : e.left(e.indexOf(u'-')));
@@ -235,6 +248,14 @@ void TestPlateCodes::storedTexts_data()
     QTest::newRow("98 misspelt") << 1 << 1 << "город Санкт-Питербург-98";
     QTest::newRow("77") << 1 << 1 << "город Москва-77";
     QTest::newRow("97") << 1 << 1 << "город Москва-97";
+    QTest::newRow("34 added") << 1 << 0 << "34-Волгоградская область";
+    QTest::newRow("three digits") << 1 << 0 << "777-город Москва";
+    QTest::newRow("three digits by meaning") << 1 << 1 << "Республика Башкирия-102";
+    QTest::newRow("meaning ended") << 1 << 0 << "82-Корякский АО (до 2007)";
+    QTest::newRow("meaning ended, by meaning") << 1 << 1 << "Корякский АО (до 2007)-82";
+    QTest::newRow("current meaning") << 1 << 0 << "82-Республика Крым";
+    QTest::newRow("meaning between two others") << 1 << 0 << "84-Красноярский край (2007-2022)";
+    QTest::newRow("region renamed") << 1 << 0 << "41-Камчатский край";
     QTest::newRow("two codes") << 2 << 0 << "65, 76-Приволжско-уральский военный округ (ПУрВО)";
     QTest::newRow("two codes by meaning") << 2 << 1 << "Приволжско-уральский военный округ (ПУрВО)-65, 76";
     QTest::newRow("double blank") << 2 << 0 << "12-Пограничные войска Федеральной пограничной службы  РФ (ФПС РФ)";
@@ -269,13 +290,13 @@ void TestPlateCodes::storedTexts()
     QFETCH(int, group);
     QFETCH(int, sortFlag);
     QFETCH(QString, entry);
-    QVERIFY2(plateEntries(group, sortFlag).contains(entry), qPrintable(entry));
+    QVERIFY2(plateEntries(group, PlateOrder(sortFlag)).contains(entry), qPrintable(entry));
 }
 
 void TestPlateCodes::diplomaticTrailingBlanks()
 {
-    const QStringList byCode = plateEntries(3, 0);
-    const QStringList byValue = plateEntries(3, 1);
+    const QStringList byCode = plateEntries(3, PlateOrder::ByCode);
+    const QStringList byValue = plateEntries(3, PlateOrder::ByMeaning);
     const auto tunisia =
         std::find_if(byCode.cbegin(), byCode.cend(), [](const QString &e) { return e.startsWith(u"065-"); });
     QVERIFY(tunisia != byCode.cend());
@@ -291,11 +312,48 @@ void TestPlateCodes::diplomaticTrailingBlanks()
             QVERIFY2(!e.endsWith(u' '), qPrintable(e));
 }
 
+// A code whose region was merged into another keeps its old meaning marked with the
+// years it held, and has exactly one current meaning; a three-digit code is an extra code
+// of a region the list already names under a two-digit one.
+void TestPlateCodes::regionCodesOverTime()
+{
+    const PlateGroup *g = plateGroup(1);
+    QVERIFY(g);
+    static const QRegularExpression years(QStringLiteral(R"( \((до \d{4}|\d{4}-\d{4})\)$)"));
+    QHash<QString, int> current;   // code -> meanings still in use
+    QHash<QString, int> ended;     // code -> meanings that ended
+    QSet<QString> twoDigitRegions; // current meanings of two-digit codes
+    QList<std::pair<QString, QString>> threeDigit;
+    for (const PlateCode &c : g->codes) {
+        const QString code = QString::fromUtf16(c.code);
+        const QString meaning = QString::fromUtf16(c.meaning);
+        QVERIFY2(code.size() == 2 || code.size() == 3, qPrintable(code));
+        if (years.match(meaning).hasMatch()) {
+            ++ended[code];
+            continue;
+        }
+        ++current[code];
+        if (code.size() == 2)
+            twoDigitRegions << meaning;
+        else
+            threeDigit.append({code, meaning});
+    }
+    for (auto it = current.cbegin(); it != current.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    for (auto it = ended.cbegin(); it != ended.cend(); ++it)
+        QVERIFY2(current.value(it.key()) == 1, qPrintable(it.key()));
+    QCOMPARE(ended.keys().size(), 9); // 41, 59, 75, 80, 81, 82, 84, 85, 88
+    QCOMPARE(ended.value(u"80"_qs), 2);
+    for (const auto &[code, meaning] : threeDigit)
+        QVERIFY2(twoDigitRegions.contains(meaning), qPrintable(code + u'-' + meaning));
+    QVERIFY(!threeDigit.isEmpty());
+}
+
 void TestPlateCodes::outsideTheGroups()
 {
     QVERIFY(!plateGroup(0));
     QVERIFY(!plateGroup(7));
-    QVERIFY(plateEntries(7, 0).isEmpty());
+    QVERIFY(plateEntries(7, PlateOrder::ByCode).isEmpty());
     QCOMPARE(plateGroups().size(), std::size_t(6));
 }
 
@@ -303,12 +361,12 @@ void TestPlateCodes::outsideTheGroups()
 // group outside 1..6 to show.
 void TestPlateCodes::whatTheListShows()
 {
-    QCOMPARE(plateEntries(1, 0).first(), QStringLiteral("01-Республика Адыгея"));
+    QCOMPARE(plateEntries(1, PlateOrder::ByCode).first(), QStringLiteral("01-Республика Адыгея"));
     const PlateGroup *belarus = plateGroup(4);
     QVERIFY(belarus);
     QCOMPARE(QString::fromUtf16(belarus->listCaption), QStringLiteral("Коды регионов Беларусии"));
     QCOMPARE(QString::fromUtf16(belarus->picture), QStringLiteral("\\nbn.gif"));
-    QCOMPARE(plateEntries(4, 1).size(), plateEntries(4, 0).size());
+    QCOMPARE(plateEntries(4, PlateOrder::ByMeaning).size(), plateEntries(4, PlateOrder::ByCode).size());
     QVERIFY(!plateGroup(0));
     QVERIFY(!plateGroup(7));
 }

@@ -4,7 +4,7 @@
 # (<name>@2x.png, <name>@3x.png; data/src/pictures.sh). Run from the repository root
 # (scripts/regen-data.sh does).
 #
-#   flags.txt    source SVG <TAB> file name: 75 national flags, 170 pixels wide
+#   flags.txt    source SVG <TAB> file name: 92 national flags, 170 pixels wide
 #   emblems.txt  source SVG <TAB> file name: 20 organisation emblems, 100 pixels high
 #   own/choose-*.svg  the yellow 170 x 113 pictures shown before anything is chosen
 #

@@ -1,7 +1,7 @@
 #pragma once
 // The commands and windows of the symbol charts and the wind-chill chart.
 
-#include "shell/widgets/commandtable.h"
+#include "base/widgets/commandtable.h"
 
 namespace tarvel::charts {
 

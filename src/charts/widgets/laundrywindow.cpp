@@ -1,8 +1,9 @@
 #include "charts/widgets/laundrywindow.h"
 
+#include "base/texts.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
-#include "shell/texts.h"
+#include "lists/widgets/picturereporter.h"
 #include "shell/widgets/announce.h"
 
 #include <QLabel>
@@ -12,9 +13,9 @@ namespace tarvel::charts {
 LaundryWindow::LaundryWindow(QWidget *owner, const lists::ListDescription &description)
     : lists::ListWindow(owner, description)
 {
-    picture2 = addLabel(QStringLiteral("Picture2"), QString(), tw(3600, 2640, 960, 960), font(), shell::colors::black,
-                        shell::colors::white, Qt::AlignLeft | Qt::AlignTop);
-    data::reloadOnScreenChange(picture2);
+    secondPicture = addLabel(QStringLiteral("Picture2"), QString(), tw(3600, 2640, 960, 960), font(),
+                             shell::colors::black, shell::colors::white, Qt::AlignLeft | Qt::AlignTop);
+    data::reloadOnScreenChange(secondPicture);
     explanation = addLabel(QStringLiteral("Label1"), QString(), tw(120, 3840, 7050, 975), font(), QColor(0, 0, 128),
                            shell::colors::white, Qt::AlignLeft | Qt::AlignTop);
     explanation->setWordWrap(true);
@@ -24,9 +25,10 @@ LaundryWindow::LaundryWindow(QWidget *owner, const lists::ListDescription &descr
 void LaundryWindow::showPreview(const lists::PreviewRow &row)
 {
     lists::ListWindow::showPreview(row);
-    const bool second = pictures().load(picture2, shell::text(row.secondPicture), true) == data::PictureStatus::Shown;
-    picture2->setAccessibleName(second ? lists::previewPictureName(row, nullptr) + QStringLiteral(", второй вид знака")
-                                       : QString());
+    const bool second =
+        pictures().load(secondPicture, shell::text(row.secondPicture), true) == data::PictureStatus::Shown;
+    secondPicture->setAccessibleName(
+        second ? lists::previewPictureName(row, nullptr) + QStringLiteral(", второй вид знака") : QString());
     explanation->setText(shell::text(row.text));
     shell::announce(explanation, explanation->text());
 }

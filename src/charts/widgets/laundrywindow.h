@@ -17,7 +17,7 @@ protected:
     void showPreview(const lists::PreviewRow &row) override;
 
 private:
-    QLabel *picture2;
+    QLabel *secondPicture;
     QLabel *explanation;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The wind-chill window Form14: the chart alone, filling the window.
 
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
 namespace tarvel::charts {
 

@@ -1,5 +1,6 @@
 #include "converters/widgets/chooserwindow.h"
 
+#include "base/texts.h"
 #include "converters/units.h"
 #include "converters/widgets/otherquantitieswindow.h"
 #include "converters/widgets/unitconverterwindow.h"
@@ -8,35 +9,43 @@
 
 namespace tarvel::converters {
 
+namespace {
+
+// One button a family, then the other quantities, down one column.
+constexpr int firstButtonTopTwips = 360;
+constexpr int buttonStepTwips = 720;
+constexpr int buttonHeightTwips = 495;
+constexpr int bottomMarginTwips = 375;
+
+int windowHeightTwips()
+{
+    const int buttons = int(unitFamilies().size()) + 1;
+    return firstButtonTopTwips + (buttons - 1) * buttonStepTwips + buttonHeightTwips + bottomMarginTwips;
+}
+
+} // namespace
+
 ChooserWindow::ChooserWindow(QWidget *owner)
-    : shell::Form(owner, QStringLiteral("Form3"), QStringLiteral("Конвектор величин"), 4680, 4110)
+    : shell::Form(owner, QStringLiteral("Form3"), QStringLiteral("Конвектор величин"), 4680, windowHeightTwips())
 {
     const QFont font = shell::programFont(shell::FontFace::Arial, 9.75, true);
-    struct Choice
-    {
-        const char *name;
-        QString caption;
-        int top;
-        const UnitFamily *family; // null: the other quantities
+    int number = 1;
+    const auto addChoice = [&](const QString &caption) {
+        const int top = firstButtonTopTwips + (number - 1) * buttonStepTwips;
+        QPushButton *b =
+            addButton(QStringLiteral("Command%1").arg(number), caption, tw(360, top, 3975, buttonHeightTwips), font);
+        ++number;
+        return b;
     };
-    const Choice choices[] = {
-        {"Command1", QStringLiteral("Линейные меры - Linear Measure "), 360, &lengthUnits()},
-        {"Command2", QStringLiteral("Меры площади - Square Measure\n"), 1080, &areaUnits()},
-        {"Command3", QStringLiteral("Меры объема - Cubic Measure"), 1800, &volumeUnits()},
-        {"Command4", QStringLiteral("Меры веса - Weight Measure\n"), 2520, &weightUnits()},
-        {"Command5", QStringLiteral("Другие"), 3240, nullptr},
-    };
-    for (const Choice &c : choices) {
-        QPushButton *b = addButton(QString::fromLatin1(c.name), c.caption, tw(360, c.top, 3975, 495), font);
-        const UnitFamily *family = c.family;
-        connect(b, &QPushButton::clicked, this, [this, family] {
-            // The converter belongs to the main window, not to this chooser it replaces.
-            if (family)
-                replaceWith(std::make_unique<UnitConverterWindow>(parentWidget(), *family));
-            else
-                replaceWith(std::make_unique<OtherQuantitiesWindow>(parentWidget()));
-        });
+    // The converter belongs to the main window, not to this chooser it replaces.
+    for (const UnitFamily &family : unitFamilies()) {
+        QPushButton *b = addChoice(shell::text(family.chooserCaption));
+        connect(b, &QPushButton::clicked, this,
+                [this, &family] { replaceWith(std::make_unique<UnitConverterWindow>(parentWidget(), family)); });
     }
+    QPushButton *other = addChoice(QStringLiteral("Другие"));
+    connect(other, &QPushButton::clicked, this,
+            [this] { replaceWith(std::make_unique<OtherQuantitiesWindow>(parentWidget())); });
 }
 
 } // namespace tarvel::converters

@@ -1,7 +1,7 @@
 #pragma once
 // Form3: picks the converter; the converter it opens takes its place.
 
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
 namespace tarvel::converters {
 

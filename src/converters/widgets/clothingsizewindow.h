@@ -2,8 +2,8 @@
 // Form2: asks which kind of garment the size typed in the main window is for, and
 // answers the foreign sizes for the main window's three result lines.
 
+#include "base/widgets/form.h"
 #include "converters/clothing.h"
-#include "shell/widgets/form.h"
 
 class QRadioButton;
 

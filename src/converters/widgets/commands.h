@@ -1,7 +1,7 @@
 #pragma once
 // The converters' commands (menu item kv, button Command3) and windows.
 
-#include "shell/widgets/commandtable.h"
+#include "base/widgets/commandtable.h"
 
 namespace tarvel::converters {
 

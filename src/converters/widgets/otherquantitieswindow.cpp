@@ -1,10 +1,10 @@
 #include "converters/widgets/otherquantitieswindow.h"
 
+#include "base/numbers.h"
+#include "base/texts.h"
 #include "converters/otherquantities.h"
 #include "converters/units.h"
 #include "converters/widgets/arrows.h"
-#include "shell/numbers.h"
-#include "shell/texts.h"
 #include "shell/widgets/announce.h"
 
 #include <QLabel>
@@ -35,26 +35,26 @@ const QColor arrowBlue{0, 0, 255};
 OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
     : shell::Form(owner, QStringLiteral("Form8"), QStringLiteral("Другие"), 5790, 4815)
 {
-    t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
-                     shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
-                     QStringLiteral("Количество для перевода"));
+    amountField = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
+                              shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
+                              QStringLiteral("Количество для перевода"));
 
     const QFont unitFont = shell::programFont(shell::FontFace::MsSansSerif, 12, true);
-    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, shell::colors::cyan,
-                  shell::colors::darkBlue, Qt::AlignRight | Qt::AlignTop);
-    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, 255), unitFont, shell::colors::cyan,
-                  shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
-    auto *image1 = new QLabel(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(tw(2520, 720, 705, 375));
-    showArrow(image1, ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue);
-    image1->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
+    sourceUnit = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, 255), unitFont, shell::colors::cyan,
+                          shell::colors::darkBlue, Qt::AlignRight | Qt::AlignTop);
+    targetUnit = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, 255), unitFont, shell::colors::cyan,
+                          shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
+    auto *arrow = new QLabel(this);
+    arrow->setObjectName(QStringLiteral("Image1"));
+    arrow->setGeometry(tw(2520, 720, 705, 375));
+    showArrow(arrow, ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue);
+    arrow->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
 
-    m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, 1200, 5295, 375),
-                  shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
-                  shell::colors::darkBlue);
+    resultLine = addLabel(QStringLiteral("M1"), QString(), tw(240, 1200, 5295, 375),
+                          shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
+                          shell::colors::darkBlue);
 
-    QWidget *previous = t1;
+    QWidget *previous = amountField;
     for (int row = 1; row <= quantityPairCount; ++row) {
         const QuantityPair &pair = quantityPair(row);
         const RowPlace &place = rowPlaces[row - 1];
@@ -78,23 +78,24 @@ OtherQuantitiesWindow::OtherQuantitiesWindow(QWidget *owner)
             const QString from = shell::text(side == 0 ? pair.rightCaption : pair.leftCaption);
             const QString to = shell::text(side == 0 ? pair.leftCaption : pair.rightCaption);
             b->setAccessibleName(conversionText(from, to, QString()));
-            connect(b, &QPushButton::clicked, this, [this, button] { convertWith(button); });
+            const Direction direction = side == 0 ? Direction::ToLeft : Direction::ToRight;
+            connect(b, &QPushButton::clicked, this, [this, &pair, direction] { convertWith(pair, direction); });
             setTabOrder(previous, b);
             previous = b;
         }
     }
-    t1->setFocus();
+    amountField->setFocus();
 }
 
-void OtherQuantitiesWindow::convertWith(int button)
+void OtherQuantitiesWindow::convertWith(const QuantityPair &pair, Direction direction)
 {
-    const OtherConversion c = convertOther(button, t1->text());
+    const OtherConversion c = convertOther(pair, direction, amountField->text());
     if (c.resetToOne)
-        t1->setText(QStringLiteral("1"));
-    m1->setText(shell::numberText(c.result));
-    m2->setText(c.source);
-    m3->setText(c.target);
-    shell::announce(this, conversionText(c.source, c.target, m1->text()));
+        amountField->setText(QStringLiteral("1"));
+    resultLine->setText(shell::numberText(c.result));
+    sourceUnit->setText(c.source);
+    targetUnit->setText(c.target);
+    shell::announce(this, conversionText(c.source, c.target, resultLine->text()));
 }
 
 } // namespace tarvel::converters

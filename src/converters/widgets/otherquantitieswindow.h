@@ -1,7 +1,8 @@
 #pragma once
 // Form8: six fixed pairs of units, each converted both ways by its own arrow button.
 
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
+#include "converters/otherquantities.h"
 
 namespace tarvel::converters {
 
@@ -12,12 +13,12 @@ public:
     explicit OtherQuantitiesWindow(QWidget *owner);
 
 private:
-    void convertWith(int button);
+    void convertWith(const QuantityPair &pair, Direction direction);
 
-    QLineEdit *t1 = nullptr;
-    QLabel *m1 = nullptr;
-    QLabel *m2 = nullptr;
-    QLabel *m3 = nullptr;
+    QLineEdit *amountField = nullptr;
+    QLabel *resultLine = nullptr;
+    QLabel *sourceUnit = nullptr;
+    QLabel *targetUnit = nullptr;
 };
 
 } // namespace tarvel::converters

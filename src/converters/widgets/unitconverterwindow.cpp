@@ -1,13 +1,13 @@
 #include "converters/widgets/unitconverterwindow.h"
 
+#include "base/numbers.h"
+#include "base/texts.h"
+#include "base/widgets/messagebox.h"
 #include "converters/units.h"
 #include "converters/widgets/arrows.h"
 #include "converters/widgets/unitplaces.h"
 #include "converters/widgets/wrapcheckbox.h"
-#include "shell/numbers.h"
-#include "shell/texts.h"
 #include "shell/widgets/announce.h"
-#include "shell/widgets/messagebox.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,46 +22,44 @@ constexpr int resultTopTwips = 1080;
 }
 
 UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &family)
-    : shell::Form(owner, shell::text(family.formName), shell::text(family.caption), 5790, placesOf(family).heightTwips)
+    : shell::Form(owner, shell::text(family.formName), shell::text(family.caption), 5790, family.heightTwips)
     , family(family)
 {
-    t1 = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
-                     shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
-                     QStringLiteral("Количество для перевода"));
+    amountField = addLineEdit(QStringLiteral("T1"), tw(240, 240, 5295, 375),
+                              shell::programFont(shell::FontFace::TimesNewRoman, 12, false), shell::colors::inputBlue,
+                              QStringLiteral("Количество для перевода"));
 
     const QFont unitFont = shell::programFont(shell::FontFace::MsSansSerif, 12, true);
     // The unit names reach down to the result line, so a long name has room for a second
     // line (in a smaller size where it needs one).
-    const int unitLineHeight = std::max(resultTopTwips - 720, placesOf(family).m3HeightTwips);
-    m2 = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, resultTopTwips - 720), unitFont,
-                  shell::colors::cyan, shell::colors::darkBlue, Qt::AlignRight | Qt::AlignTop);
+    const int unitLineHeight = std::max(resultTopTwips - 720, family.secondCaptionHeightTwips);
+    sourceUnit = addLabel(QStringLiteral("M2"), QString(), tw(240, 720, 2175, resultTopTwips - 720), unitFont,
+                          shell::colors::cyan, shell::colors::darkBlue, Qt::AlignRight | Qt::AlignTop);
     addLabel(QStringLiteral("Label1"), QStringLiteral(">>>"), tw(2520, 720, 735, 255), unitFont, shell::colors::cyan,
              shell::colors::darkBlue, Qt::AlignHCenter | Qt::AlignTop);
-    m3 = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, unitLineHeight), unitFont, shell::colors::cyan,
-                  shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
+    targetUnit = addLabel(QStringLiteral("M3"), QString(), tw(3360, 720, 2175, unitLineHeight), unitFont,
+                          shell::colors::cyan, shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
 
     // The arrow stands over the ">>>" it shares its place with.
-    auto *image1 = new QLabel(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(tw(2520, 720, 705, 375));
-    showArrow(image1, ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue);
-    image1->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
-    image1->raise();
+    auto *arrow = new QLabel(this);
+    arrow->setObjectName(QStringLiteral("Image1"));
+    arrow->setGeometry(tw(2520, 720, 705, 375));
+    showArrow(arrow, ArrowDirection::Right, shell::colors::cyan, shell::colors::darkBlue);
+    arrow->setAccessibleName(QStringLiteral("Стрелка: из левой единицы в правую"));
+    arrow->raise();
 
-    m1 = addLabel(QStringLiteral("M1"), QString(), tw(240, resultTopTwips, 5295, 375),
-                  shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
-                  shell::colors::darkBlue);
+    resultLine = addLabel(QStringLiteral("M1"), QString(), tw(240, resultTopTwips, 5295, 375),
+                          shell::programFont(shell::FontFace::MsSansSerif, 9.75, true), shell::colors::yellow,
+                          shell::colors::darkBlue);
 
     const QFont boxFont = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
     for (int i = 0; i < family.units.size(); ++i) {
         const Unit &u = family.units[i];
-        const UnitPlace &place = placesOf(family).units[i];
         auto *box = new WrapCheckBox(shell::text(u.caption), this);
         box->setObjectName(QStringLiteral("Check%1").arg(i + 1));
-        box->setGeometry(
-            tw(place.column == Column::Left ? leftColumnTwips : rightColumnTwips, place.topTwips, 2655, 375));
+        box->setGeometry(tw(u.column == Column::Left ? leftColumnTwips : rightColumnTwips, u.topTwips, 2655, 375));
         box->setFont(boxFont);
-        if (isGreyRow(place.topTwips))
+        if (isGreyRow(u.topTwips))
             shell::setColors(box, shell::colors::darkBlue, shell::colors::lightGrey);
         else
             shell::setColors(box, shell::colors::black, shell::colors::teal);
@@ -73,23 +71,23 @@ UnitConverterWindow::UnitConverterWindow(QWidget *owner, const UnitFamily &famil
         boxes.append(box);
     }
 
-    QPushButton *command1 = addButton(QStringLiteral("Command1"), QStringLiteral("Перевод "),
-                                      tw(240, placesOf(family).buttonTopTwips, 5295, 495),
-                                      shell::programFont(shell::FontFace::Arial, 9.75, true));
-    connect(command1, &QPushButton::clicked, this, &UnitConverterWindow::convertAmount);
-    setEnterButton(command1);
+    QPushButton *convertButton =
+        addButton(QStringLiteral("Command1"), QStringLiteral("Перевод "), tw(240, family.buttonTopTwips, 5295, 495),
+                  shell::programFont(shell::FontFace::Arial, 9.75, true));
+    connect(convertButton, &QPushButton::clicked, this, &UnitConverterWindow::convertAmount);
+    setEnterButton(convertButton);
 
     // Tab through the amount, the boxes as they stand on screen, then the button.
     QList<QCheckBox *> onScreen = boxes;
     std::stable_sort(onScreen.begin(), onScreen.end(),
                      [](QCheckBox *a, QCheckBox *b) { return std::pair(a->x(), a->y()) < std::pair(b->x(), b->y()); });
-    QWidget *previous = t1;
+    QWidget *previous = amountField;
     for (QCheckBox *box : onScreen) {
         setTabOrder(previous, box);
         previous = box;
     }
-    setTabOrder(previous, command1);
-    t1->setFocus();
+    setTabOrder(previous, convertButton);
+    amountField->setFocus();
 }
 
 void UnitConverterWindow::load()
@@ -108,8 +106,8 @@ void UnitConverterWindow::refresh()
 {
     for (QCheckBox *box : boxes)
         box->setEnabled(sel.boxEnabled(box->isChecked()));
-    m2->setText(sel.first() ? shell::text(family.units[sel.first() - 1].caption) : QString());
-    m3->setText(sel.second() ? shell::text(family.units[sel.second() - 1].caption) : QString());
+    sourceUnit->setText(sel.first() ? shell::text(family.units[sel.first() - 1].caption) : QString());
+    targetUnit->setText(sel.second() ? shell::text(family.units[sel.second() - 1].caption) : QString());
 }
 
 void UnitConverterWindow::convertAmount()
@@ -118,13 +116,13 @@ void UnitConverterWindow::convertAmount()
         shell::showMessage(twoUnitsNeededMessage(), this);
         return;
     }
-    const Amount amount = readAmount(t1->text());
+    const Amount amount = readAmount(amountField->text());
     if (amount.resetToOne)
-        t1->setText(QStringLiteral("1"));
-    const double result =
+        amountField->setText(QStringLiteral("1"));
+    const double converted =
         convert(amount.value, family.units[sel.first() - 1].factor, family.units[sel.second() - 1].factor);
-    m1->setText(shell::numberText(result));
-    shell::announce(this, conversionText(m2->text(), m3->text(), m1->text()));
+    resultLine->setText(shell::numberText(converted));
+    shell::announce(this, conversionText(sourceUnit->text(), targetUnit->text(), resultLine->text()));
 }
 
 } // namespace tarvel::converters

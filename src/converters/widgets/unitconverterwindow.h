@@ -2,8 +2,8 @@
 // Form4 to Form7: one window design for the four families of units. The user ticks the
 // unit to convert from, then the unit to convert to, types an amount and converts.
 
+#include "base/widgets/form.h"
 #include "converters/selection.h"
-#include "shell/widgets/form.h"
 
 #include <QList>
 
@@ -33,10 +33,10 @@ private:
 
     const UnitFamily &family;
     UnitSelection sel;
-    QLineEdit *t1 = nullptr;
-    QLabel *m1 = nullptr;
-    QLabel *m2 = nullptr;
-    QLabel *m3 = nullptr;
+    QLineEdit *amountField = nullptr;
+    QLabel *resultLine = nullptr;
+    QLabel *sourceUnit = nullptr;
+    QLabel *targetUnit = nullptr;
     QList<QCheckBox *> boxes; // boxes[n - 1] is Check<n>
 };
 

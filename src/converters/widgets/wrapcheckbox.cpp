@@ -1,6 +1,6 @@
 #include "converters/widgets/wrapcheckbox.h"
 
-#include "shell/widgets/legibility.h"
+#include "base/widgets/legibility.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -3,7 +3,7 @@
 // smaller where two lines do not fit), and which reacts to a click anywhere on its
 // area, as the unit boxes of the converters do.
 
-#include "shell/widgets/textfit.h"
+#include "base/widgets/textfit.h"
 
 #include <QCheckBox>
 

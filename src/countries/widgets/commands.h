@@ -1,7 +1,7 @@
 #pragma once
 // The commands and windows of the flags and country codes, the organisations and the holidays.
 
-#include "shell/widgets/commandtable.h"
+#include "base/widgets/commandtable.h"
 
 namespace tarvel::countries {
 

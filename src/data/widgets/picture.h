@@ -2,13 +2,10 @@
 // Loading the program's GIF and JPEG pictures into picture boxes.
 
 #include "data/datafolder.h"
-#include "data/filestamp.h"
 
 #include <QByteArrayView>
 #include <QImage>
-#include <QList>
 #include <QPixmap>
-#include <QSet>
 #include <QString>
 
 class QLabel;
@@ -16,7 +13,8 @@ class QWidget;
 
 namespace tarvel::data {
 
-enum class PictureStatus { Shown, Blanked, Missing, NotAPicture };
+// Unreadable: there, or perhaps there, but it may not be read (regularfile.h says why).
+enum class PictureStatus { Shown, Blanked, Missing, NotAPicture, Unreadable };
 
 // Bounds on a picture, whatever its file claims: the program's pictures are flags,
 // plates and symbols of some tens of kilobytes and a few hundred pixels a side.
@@ -41,38 +39,21 @@ PictureStatus loadPicture(QLabel *box, const QString &relativeName, bool autoSiz
 // The user's message for a picture that could not be shown, naming the file.
 QString pictureProblemText(PictureStatus status, const QString &relativeName);
 
-// Loads pictures for one window while it is open, as a preview timer does over and over:
-// reports each unusable picture once, so that the user is not buried in messages; reads
-// and decodes a file only when it is new or has changed since (path and stamp), so that
-// a slow picture costs its time once; and looks names up with a PathLookup, so that a
-// missing picture in a large folder costs a folder search once per change of the folder.
-class PictureReporter
+// What reading a picture file gave: the picture, or why there is none.
+struct LoadedPicture
 {
-public:
-    PictureStatus load(QLabel *box, const QString &relativeName, bool autoSize = false);
-    // A new opening of the window: reports and remembered pictures are forgotten.
-    void reset();
-
-    // Files read and decoded so far.
-    int filesRead() const { return reads; }
-    const PathLookup &pathLookup() const { return lookup; }
-
-private:
-    struct Remembered
-    {
-        QString path;
-        FileStamp stamp;
-        PictureStatus status;
-        QImage image;
-    };
-    void remember(Remembered picture);
-
-    QSet<QString> reported;
-    bool showing = false;
-    PathLookup lookup;
-    QList<Remembered> pictures; // most recently used last
-    qint64 imageBytesHeld = 0;
-    int reads = 0;
+    PictureStatus status;
+    QImage image;
 };
+
+// Reads and decodes the picture file at path.
+LoadedPicture readPicture(const QString &path);
+
+// The status of a picture file that is not there as far as can be seen: Missing, or
+// Unreadable where a folder on its way may not be entered (so that nobody can tell).
+PictureStatus absentPictureStatus(const QString &path);
+
+// Shows what readPicture gave in the box (blank for a problem) and returns its status.
+PictureStatus showPicture(QLabel *box, const QString &relativeName, const LoadedPicture &picture, bool autoSize);
 
 } // namespace tarvel::data

@@ -3,7 +3,9 @@
 // screen's device pixel ratio (data/companions.h), and a picture box that shows it again
 // when its window moves to a screen of another scale.
 
+#include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -21,8 +23,12 @@ void showForScreen(QLabel *box, const QString &relativeName, const QImage &pictu
 // The fixed name of the picture the box shows, or an empty text when it shows none.
 QString shownPicture(const QLabel *box);
 
-// The companion's picture, or a null image: not a PNG, cut short, or larger than allowed.
-QImage decodeCompanion(QByteArrayView bytes);
+// The companion's picture, or a null image: not a PNG, cut short, larger than allowed, or
+// (with an expected size) of another size than expected, which its header tells.
+QImage decodeCompanion(QByteArrayView bytes, const QSize &expected = QSize());
+
+// Companions whose pixels were decoded so far, in this process.
+int companionsDecoded();
 
 // Calls redraw whenever the window of widget is shown or moves to another screen, so
 // that what it draws can follow the screen's device pixel ratio. widget must already

@@ -2,7 +2,7 @@
 // The code directories' commands (buttons Command10, Command9; menu items vkg, tk, rv)
 // and windows.
 
-#include "shell/widgets/commandtable.h"
+#include "base/widgets/commandtable.h"
 
 #include <memory>
 

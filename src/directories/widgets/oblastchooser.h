@@ -1,7 +1,7 @@
 #pragma once
 // `Form16`: one button per oblast; the chosen oblast's list `Form17` takes its place.
 
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
 namespace tarvel::directories {
 

@@ -111,9 +111,18 @@ void ListControl::updateEditTip()
     QStyleOptionFrame option;
     option.initFrom(edit);
     const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    // A line edit keeps a small margin on either side of its text.
-    const bool cut = edit->fontMetrics().horizontalAdvance(edit->text()) + 4 > room.width();
-    edit->setToolTip(cut ? edit->text() : QString());
+    // A line edit keeps a small margin on either side of its text. Whether a text fits
+    // shows in its first characters: any character is at least a pixel wide but for
+    // rare marks of no width, so a text that passes the room within room + 1 characters
+    // does not fit, whatever follows. Measuring only them keeps a key in a long text
+    // from costing a walk over all of it.
+    const QString text = edit->text();
+    const int width = room.width() - 4;
+    const QFontMetrics metrics = edit->fontMetrics();
+    const qsizetype head = qMin(text.size(), qsizetype(qMax(width, 0)) + 1);
+    const bool cut = metrics.horizontalAdvance(text.first(head)) > width
+                     || (head < text.size() && metrics.horizontalAdvance(text) > width);
+    edit->setToolTip(cut ? text : QString());
 }
 
 void ListControl::resizeEvent(QResizeEvent *)

@@ -1,9 +1,10 @@
 #include "lists/widgets/listwindow.h"
 
+#include "base/texts.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
-#include "shell/texts.h"
+#include "lists/widgets/picturereporter.h"
 #include "shell/widgets/announce.h"
 
 #include <QLabel>
@@ -19,7 +20,7 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
                           description.height)
     , d(description)
     , saved(savedInput)
-    , reporter(std::make_unique<data::PictureReporter>())
+    , reporter(std::make_unique<PictureReporter>())
 {
     setFont(shell::programFont(shell::FontFace::MsSansSerif, 8.25, true));
     const auto at = [this](const Place &p) { return tw(p.left, p.top, p.width, p.height); };
@@ -44,10 +45,10 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
     }
 
     if (!d.preview.picture.isNull()) {
-        picture1 = addLabel(QStringLiteral("Picture1"), QString(), at(d.preview.picture), font(), shell::colors::black,
-                            d.preview.whitePictures ? shell::colors::white : shell::colors::darkBlue,
-                            Qt::AlignLeft | Qt::AlignTop);
-        data::reloadOnScreenChange(picture1);
+        previewPicture = addLabel(
+            QStringLiteral("Picture1"), QString(), at(d.preview.picture), font(), shell::colors::black,
+            d.preview.whitePictures ? shell::colors::white : shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
+        data::reloadOnScreenChange(previewPicture);
     }
     if (d.preview.rows) {
         // Whatever puts a text into the edit line, typing, choosing or the window itself,
@@ -71,8 +72,8 @@ ListWindow::~ListWindow() = default;
 
 void ListWindow::load()
 {
-    if (picture1 && d.preview.placeholder)
-        showPicture(picture1, text(d.preview.placeholder),
+    if (previewPicture && d.preview.placeholder)
+        showPicture(previewPicture, text(d.preview.placeholder),
                     d.preview.placeholderName ? text(d.preview.placeholderName) : pictureTitle(d.preview.placeholder));
     // The key presses are queued: they reach the list once it has been filled, whatever
     // the window does during its load.
@@ -95,13 +96,13 @@ void ListWindow::unload()
         a.lines[0] = QString();
     if (a.input || a.touches(1))
         emit answered(a);
-    resetSortFlag();
+    resetSortOrder();
 }
 
 void ListWindow::showPreview(const PreviewRow &row)
 {
-    if (picture1)
-        showPicture(picture1, text(row.picture), previewPictureName(row, d.preview.pictureKind));
+    if (previewPicture)
+        showPicture(previewPicture, text(row.picture), previewPictureName(row, d.preview.pictureKind));
 }
 
 bool ListWindow::showPicture(QLabel *box, const QString &relativeName, const QString &spokenName)

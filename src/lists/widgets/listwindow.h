@@ -5,20 +5,18 @@
 // loading and closing. A window that needs more subclasses it and adds only what is its
 // own.
 
+#include "base/widgets/commandtable.h"
 #include "lists/widgets/listdescription.h"
 #include "lists/widgets/referencelistwindow.h"
-#include "shell/widgets/commandtable.h"
 
 #include <memory>
 #include <vector>
 
 class QLabel;
 
-namespace tarvel::data {
-class PictureReporter;
-}
-
 namespace tarvel::lists {
+
+class PictureReporter;
 
 class ListWindow : public ReferenceListWindow
 {
@@ -30,7 +28,6 @@ public:
     ListWindow(QWidget *owner, const ListDescription &description, const QString &savedInput = {});
     ~ListWindow() override;
 
-    const ListDescription &description() const { return d; }
     const QString &savedInput() const { return saved; }
 
 protected:
@@ -41,19 +38,19 @@ protected:
     // shows more than the picture extends it.
     virtual void showPreview(const PreviewRow &row);
 
-    QLabel *picture() const { return picture1; }
+    QLabel *picture() const { return previewPicture; }
     // Loads a picture into one of the window's boxes and gives the box the name screen
     // readers call it by; once the window is up, the name is also spoken, as the picture
     // changes away from the focus. False: the picture could not be shown (reported once).
     bool showPicture(QLabel *box, const QString &relativeName, const QString &spokenName);
     // Loads pictures into the window's boxes, reporting each unusable file once.
-    data::PictureReporter &pictures() const { return *reporter; }
+    PictureReporter &pictures() const { return *reporter; }
 
 private:
     const ListDescription d;
     const QString saved;
-    std::unique_ptr<data::PictureReporter> reporter;
-    QLabel *picture1 = nullptr;
+    std::unique_ptr<PictureReporter> reporter;
+    QLabel *previewPicture = nullptr;
 };
 
 // The row of a window built from its description alone.

@@ -1,8 +1,8 @@
 #include "lists/widgets/referencelistwindow.h"
 
+#include "base/widgets/messagebox.h"
 #include "data/tdbreader.h"
 #include "lists/widgets/listcontrol.h"
-#include "shell/widgets/messagebox.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,13 +14,13 @@ namespace tarvel::lists {
 
 ListControl *ReferenceListWindow::addList(const QRect &geometry, bool sorted)
 {
-    combo = new ListControl(this, sorted);
-    combo->setGeometry(geometry);
+    listControl = new ListControl(this, sorted);
+    listControl->setGeometry(geometry);
     const QFont font = shell::programFont(shell::FontFace::MsSansSerif, 8.25, true);
-    combo->setFont(font);
-    shell::setColors(combo->editLine(), shell::colors::darkBlue, shell::colors::white);
-    shell::setColors(combo->listView(), shell::colors::darkBlue, shell::colors::white);
-    return combo;
+    listControl->setFont(font);
+    shell::setColors(listControl->editLine(), shell::colors::darkBlue, shell::colors::white);
+    shell::setColors(listControl->listView(), shell::colors::darkBlue, shell::colors::white);
+    return listControl;
 }
 
 QPushButton *ReferenceListWindow::addSortButton(const QRect &geometry, const QString &firstCaption,
@@ -28,10 +28,10 @@ QPushButton *ReferenceListWindow::addSortButton(const QRect &geometry, const QSt
 {
     captions[0] = firstCaption;
     captions[1] = secondCaption;
-    sorter = addButton(QStringLiteral("Command1"), firstCaption, geometry,
-                       shell::programFont(shell::FontFace::Arial, 9.75, true));
-    connect(sorter, &QPushButton::clicked, this, [this] { toggleSort(); });
-    return sorter;
+    sortToggle = addButton(QStringLiteral("Command1"), firstCaption, geometry,
+                           shell::programFont(shell::FontFace::Arial, 9.75, true));
+    connect(sortToggle, &QPushButton::clicked, this, [this] { toggleSort(); });
+    return sortToggle;
 }
 
 void ReferenceListWindow::useDataFile(const QString &relativeName, SwapRule swapRule)
@@ -50,16 +50,16 @@ void ReferenceListWindow::useTwinLists(QStringList first, QStringList second)
 
 bool ReferenceListWindow::fill()
 {
-    combo->clear();
+    listControl->clear();
     if (!fromFile) {
-        combo->setEntries(twins[flag]);
+        listControl->setEntries(twins[order == SortOrder::Opening ? 0 : 1]);
         return true;
     }
     QStringList entries;
-    const SwapRule active = flag ? rule : SwapRule::None;
+    const SwapRule active = order == SortOrder::Swapped ? rule : SwapRule::None;
     const data::ScanResult result = data::scanRawItems(
         dataFile, [&](QByteArrayView item) { entries.append(applySwapRule(active, data::fromCp1251(item))); });
-    combo->setEntries(std::move(entries));
+    listControl->setEntries(std::move(entries));
     if (!result.ok()) {
         shell::showMessage(data::scanProblemText(result), isVisible() ? this : parentWidget());
         return false;
@@ -69,9 +69,9 @@ bool ReferenceListWindow::fill()
 
 void ReferenceListWindow::toggleSort()
 {
-    flag = flag ? 0 : 1;
-    if (sorter)
-        sorter->setText(captions[flag]);
+    order = order == SortOrder::Opening ? SortOrder::Swapped : SortOrder::Opening;
+    if (sortToggle)
+        sortToggle->setText(captions[order == SortOrder::Opening ? 0 : 1]);
     const QString caption = windowTitle();
     if (fromFile && busyCaption)
         setWindowTitle(QStringLiteral("Идет сортировка"));
@@ -80,11 +80,11 @@ void ReferenceListWindow::toggleSort()
         setWindowTitle(caption);
 }
 
-void ReferenceListWindow::resetSortFlag()
+void ReferenceListWindow::resetSortOrder()
 {
-    flag = 0;
-    if (sorter)
-        sorter->setText(captions[0]);
+    order = SortOrder::Opening;
+    if (sortToggle)
+        sortToggle->setText(captions[0]);
 }
 
 void ReferenceListWindow::replayInput(const QString &text)
@@ -106,7 +106,7 @@ void ReferenceListWindow::replayInput(const QString &text)
     }
     if (typed.isEmpty())
         return;
-    QLineEdit *target = combo->editLine();
+    QLineEdit *target = listControl->editLine();
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, typed));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
 }

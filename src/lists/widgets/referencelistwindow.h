@@ -2,8 +2,8 @@
 // A reference list window: the list control Combo1 and, where the window has one, the
 // sort button that swaps between name order and code order.
 
+#include "base/widgets/form.h"
 #include "lists/swaprules.h"
-#include "shell/widgets/form.h"
 
 #include <QStringList>
 
@@ -17,10 +17,11 @@ class ReferenceListWindow : public shell::Form
 public:
     using shell::Form::Form;
 
-    ListControl *list() const { return combo; }
-    QPushButton *sortButton() const { return sorter; }
-    // 0: the order the window opens with; 1: the swapped order.
-    int sortFlag() const { return flag; }
+    ListControl *list() const { return listControl; }
+    QPushButton *sortButton() const { return sortToggle; }
+    // The order the window opens with, or the one the sort button swaps to.
+    enum class SortOrder { Opening, Swapped };
+    SortOrder sortOrder() const { return order; }
 
     // Hands the text to the list's edit line as typing, so the list jumps to it once
     // the window runs. The key presses are queued, not handled here: they reach the
@@ -40,23 +41,23 @@ protected:
     // The window's caption reads "Идет сортировка" while a toggle refills the list.
     void useBusyCaption(bool on) { busyCaption = on; }
 
-    // Fills the list for the current flag. A data file that cannot be read is reported
+    // Fills the list for the current order. A data file that cannot be read is reported
     // once, naming the file; the list then shows what could be read. Returns false then.
     bool fill();
     // The swap sort toggle.
     virtual void toggleSort();
-    void resetSortFlag();
+    void resetSortOrder();
 
 private:
-    ListControl *combo = nullptr;
-    QPushButton *sorter = nullptr;
+    ListControl *listControl = nullptr;
+    QPushButton *sortToggle = nullptr;
     QString captions[2];
     QString dataFile;
     SwapRule rule = SwapRule::None;
     QStringList twins[2];
     bool fromFile = false;
     bool busyCaption = false;
-    int flag = 0;
+    SortOrder order = SortOrder::Opening;
 };
 
 } // namespace tarvel::lists

@@ -2,7 +2,7 @@
 // The lookups' buttons (К1, Комманда2, Комманда3, Command1, Command6, Command7, Command5)
 // and the manufacturer list window.
 
-#include "shell/widgets/commandtable.h"
+#include "base/widgets/commandtable.h"
 
 namespace tarvel::lookups {
 

@@ -75,49 +75,51 @@ Qt::Alignment alignmentOf(about::MessageTicker::Align a)
 AboutWindow::AboutWindow(QWidget *owner)
     : Form(owner, QStringLiteral("About"), QStringLiteral("О программе"), 7335, 4080)
 {
-    auto *image1 = new AboutPicture(this);
-    image1->setObjectName(QStringLiteral("Image1"));
-    image1->setGeometry(tw(0, 0, 2730, 4095));
-    image1->setAccessibleName(QStringLiteral("Рисунок: этикетка товара со штриховым кодом под увеличительным стеклом"));
+    auto *picture = new AboutPicture(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(tw(0, 0, 2730, 4095));
+    picture->setAccessibleName(
+        QStringLiteral("Рисунок: этикетка товара со штриховым кодом под увеличительным стеклом"));
 
     // The name label takes the size of its text, from its top left corner.
-    QLabel *label4 = addLabel(QStringLiteral("Label4"), QStringLiteral("TARVEL"), tw(120, 0, 2295, 840),
-                              programFont(FontFace::Arial, 36, true), colors::red, colors::white, Qt::AlignCenter);
-    label4->resize(label4->sizeHint());
+    QLabel *name = addLabel(QStringLiteral("Label4"), QStringLiteral("TARVEL"), tw(120, 0, 2295, 840),
+                            programFont(FontFace::Arial, 36, true), colors::red, colors::white, Qt::AlignCenter);
+    name->resize(name->sizeHint());
     addLabel(QStringLiteral("L2"), QStringLiteral("Версия 4.2"), tw(120, 720, 2295, 495),
              programFont(FontFace::Arial, 18, true), colors::red, colors::white, Qt::AlignCenter);
 
-    l3 = addLabel(QStringLiteral("L3"), QString(), tw(1920, 1440, 5175, 255),
-                  programFont(FontFace::MsSansSerif, 9.75, true), colors::yellow, colors::darkBlue,
-                  Qt::AlignLeft | Qt::AlignVCenter);
-    l4 = addLabel(QStringLiteral("L4"), QString(), tw(1920, 1800, 5055, 255),
-                  programFont(FontFace::MsSansSerif, 9.75, false), colors::yellow, colors::darkBlue,
-                  Qt::AlignRight | Qt::AlignVCenter);
+    noticeLine = addLabel(QStringLiteral("L3"), QString(), tw(1920, 1440, 5175, 255),
+                          programFont(FontFace::MsSansSerif, 9.75, true), colors::yellow, colors::darkBlue,
+                          Qt::AlignLeft | Qt::AlignVCenter);
+    messageLine = addLabel(QStringLiteral("L4"), QString(), tw(1920, 1800, 5055, 255),
+                           programFont(FontFace::MsSansSerif, 9.75, false), colors::yellow, colors::darkBlue,
+                           Qt::AlignRight | Qt::AlignVCenter);
 
     const QFont buttonFont = programFont(FontFace::Arial, 9, true);
-    QPushButton *c1 = addButton(QStringLiteral("C1"), about::siteCaption(), tw(2040, 2280, 5175, 255), buttonFont);
-    QPushButton *command2 =
+    QPushButton *siteButton =
+        addButton(QStringLiteral("C1"), about::siteCaption(), tw(2040, 2280, 5175, 255), buttonFont);
+    QPushButton *mirrorButton =
         addButton(QStringLiteral("Command2"), about::mirrorCaption(), tw(2040, 2880, 5175, 255), buttonFont);
-    QPushButton *command1 =
+    QPushButton *mailButton =
         addButton(QStringLiteral("Command1"), about::mailCaption(), tw(2040, 3480, 5175, 255), buttonFont);
-    setTabOrder(c1, command2);
-    setTabOrder(command2, command1);
+    setTabOrder(siteButton, mirrorButton);
+    setTabOrder(mirrorButton, mailButton);
     // Nothing is waited for or checked; the window stays open.
-    connect(c1, &QPushButton::clicked, this, [] { openWithDesktop(QUrl(about::siteAddress())); });
-    connect(command2, &QPushButton::clicked, this, [] { openWithDesktop(QUrl(about::mirrorAddress())); });
-    connect(command1, &QPushButton::clicked, this,
+    connect(siteButton, &QPushButton::clicked, this, [] { openWithDesktop(QUrl(about::siteAddress())); });
+    connect(mirrorButton, &QPushButton::clicked, this, [] { openWithDesktop(QUrl(about::mirrorAddress())); });
+    connect(mailButton, &QPushButton::clicked, this,
             [] { openWithDesktop(QUrl(QStringLiteral("mailto:") + about::mailAddress())); });
 
-    timer2 = new QTimer(this);
-    timer2->setObjectName(QStringLiteral("Timer2"));
-    timer2->setInterval(50);
-    connect(timer2, &QTimer::timeout, this, &AboutWindow::tickNotice);
-    timer3 = new QTimer(this);
-    timer3->setObjectName(QStringLiteral("Timer3"));
-    timer3->setInterval(115);
-    connect(timer3, &QTimer::timeout, this, &AboutWindow::tickMessage);
+    noticeTimer = new QTimer(this);
+    noticeTimer->setObjectName(QStringLiteral("Timer2"));
+    noticeTimer->setInterval(50);
+    connect(noticeTimer, &QTimer::timeout, this, &AboutWindow::tickNotice);
+    messageTimer = new QTimer(this);
+    messageTimer->setObjectName(QStringLiteral("Timer3"));
+    messageTimer->setInterval(115);
+    connect(messageTimer, &QTimer::timeout, this, &AboutWindow::tickMessage);
 
-    c1->setFocus();
+    siteButton->setFocus();
 }
 
 void AboutWindow::load()
@@ -125,24 +127,28 @@ void AboutWindow::load()
     // Every opening starts both animations from the beginning.
     notice = {};
     message = {};
-    l3->clear();
-    l4->clear();
-    l4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    timer2->start();
-    timer3->start();
+    noticeLine->clear();
+    messageLine->clear();
+    messageLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    noticeTimer->start();
+    messageTimer->start();
 }
 
 void AboutWindow::tickNotice()
 {
     if (notice.tick())
-        l3->setText(notice.text());
+        noticeLine->setText(notice.text());
+    if (notice.finished())
+        noticeTimer->stop();
 }
 
 void AboutWindow::tickMessage()
 {
     message.tick();
-    l4->setAlignment(alignmentOf(message.alignment()));
-    l4->setText(message.text());
+    messageLine->setAlignment(alignmentOf(message.alignment()));
+    messageLine->setText(message.text());
+    if (message.finished())
+        messageTimer->stop();
 }
 
 } // namespace tarvel::shell

@@ -2,8 +2,8 @@
 // The About window: name and version over a picture, the notice and message tickers,
 // and three buttons that hand the developer's addresses to the desktop.
 
+#include "base/widgets/form.h"
 #include "shell/abouttickers.h"
-#include "shell/widgets/form.h"
 
 class QLabel;
 class QTimer;
@@ -16,7 +16,8 @@ class AboutWindow : public Form
 public:
     explicit AboutWindow(QWidget *owner);
 
-    // The timers' handlers: one step of each ticker.
+    // The timers' handlers: one step of each ticker; a ticker's timer stops once its line
+    // shows its last text.
     void tickNotice();
     void tickMessage();
 
@@ -24,10 +25,10 @@ protected:
     void load() override;
 
 private:
-    QLabel *l3 = nullptr;
-    QLabel *l4 = nullptr;
-    QTimer *timer2 = nullptr;
-    QTimer *timer3 = nullptr;
+    QLabel *noticeLine = nullptr;
+    QLabel *messageLine = nullptr;
+    QTimer *noticeTimer = nullptr;
+    QTimer *messageTimer = nullptr;
     about::NoticeTicker notice;
     about::MessageTicker message;
 };

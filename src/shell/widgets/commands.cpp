@@ -1,11 +1,11 @@
 #include "shell/widgets/commands.h"
 
+#include "base/widgets/messagebox.h"
 #include "data/datafolder.h"
 #include "shell/help.h"
 #include "shell/widgets/aboutwindow.h"
 #include "shell/widgets/desktop.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
 
 #include <QApplication>
 

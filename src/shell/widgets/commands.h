@@ -1,7 +1,7 @@
 #pragma once
 // The commands of the help menu: the help (S1) and the About window (S2).
 
-#include "shell/widgets/commandtable.h"
+#include "base/widgets/commandtable.h"
 
 namespace tarvel::shell {
 

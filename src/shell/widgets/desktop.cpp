@@ -1,4 +1,5 @@
 #include "shell/widgets/desktop.h"
+#include "shell/widgets/desktop_p.h"
 
 #include "shell/defaultapplication.h"
 

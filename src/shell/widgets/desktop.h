@@ -18,16 +18,4 @@ bool openWithDesktop(const QUrl &url);
 // tools are asked first (defaultapplication.h); elsewhere every file has a viewer.
 help::Desktop helpDesktop();
 
-// Replaces the desktop for as long as it lives (tests record what would be opened): the
-// replacement opens, or fails to open, every file and address, and is asked nothing.
-class DesktopOverride
-{
-public:
-    explicit DesktopOverride(std::function<bool(const QUrl &)> opener);
-    ~DesktopOverride();
-
-private:
-    std::function<bool(const QUrl &)> previous;
-};
-
 } // namespace tarvel::shell

@@ -1,12 +1,13 @@
 #include "shell/widgets/mainwindow.h"
+#include "shell/widgets/mainwindow_p.h"
 
+#include "base/widgets/fittinglabel.h"
+#include "base/widgets/form.h"
+#include "base/widgets/look.h"
+#include "base/widgets/messagebox.h"
+#include "base/widgets/programstyle.h"
+#include "base/widgets/wrapbutton.h"
 #include "shell/widgets/announce.h"
-#include "shell/widgets/fittinglabel.h"
-#include "shell/widgets/form.h"
-#include "shell/widgets/look.h"
-#include "shell/widgets/messagebox.h"
-#include "shell/widgets/programstyle.h"
-#include "shell/widgets/wrapbutton.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,7 +18,6 @@
 #include <QScreen>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -45,15 +45,16 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
     paintDarkBlue(client); // the menu bar above keeps the platform's look
     setCentralWidget(client);
 
-    t1 = new QLineEdit(client);
-    t1->setObjectName(QStringLiteral("T1"));
-    t1->setGeometry(twipsRect(this, 240, 360, 6855, 375));
-    t1->setFont(programFont(FontFace::TimesNewRoman, 12, false));
-    t1->setMaxLength(std::numeric_limits<int>::max()); // no limit on what may be typed
-    setColors(t1, colors::inputBlue, colors::white);
+    inputField = new QLineEdit(client);
+    inputField->setObjectName(QStringLiteral("T1"));
+    inputField->setGeometry(twipsRect(this, 240, 360, 6855, 375));
+    inputField->setFont(programFont(FontFace::TimesNewRoman, 12, false));
+    inputField->setMaxLength(maxInputLength);
+    setColors(inputField, colors::inputBlue, colors::white);
     // The name the buttons' tooltips use for it.
-    t1->setAccessibleName(QStringLiteral("Поле для ввода"));
-    t1->setAccessibleDescription(QStringLiteral("Введите код и нажмите кнопку поиска; ответ появится под полем"));
+    inputField->setAccessibleName(QStringLiteral("Поле для ввода"));
+    inputField->setAccessibleDescription(
+        QStringLiteral("Введите код и нажмите кнопку поиска; ответ появится под полем"));
 
     const struct
     {
@@ -93,7 +94,7 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
                < std::pair(b->place.menuItem()->menu, b->place.menuItem()->position);
     });
 
-    QWidget *previous = t1;
+    QWidget *previous = inputField;
     for (const shell::CommandRow *row : buttons) {
         const shell::ButtonAt &at = *row->place.button();
         auto *b = new WrapButton(QString::fromUtf16(row->caption), client);
@@ -124,19 +125,19 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
         move(avail.center() - QPoint(width() / 2, height() / 2));
     }
 
-    t1->setFocus();
+    inputField->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
 
 QString MainWindow::inputText() const
 {
-    return t1->text();
+    return inputField->text();
 }
 
 void MainWindow::setInputText(const QString &text)
 {
-    t1->setText(text);
+    inputField->setText(text);
 }
 
 // Lines are numbered 1 to 3; the check holds in every build, a wrong number is ignored.
@@ -152,12 +153,6 @@ void MainWindow::setLine(int n, const QString &text)
     if (n < 1 || n > 3)
         return;
     lines[n - 1]->setText(text);
-}
-
-void MainWindow::clearLines()
-{
-    for (QLabel *l : lines)
-        l->clear();
 }
 
 void MainWindow::showLineNow(int n, const QString &text)
@@ -198,9 +193,9 @@ QPushButton *MainWindow::button(const QString &objectName) const
     return findChild<QPushButton *>(objectName);
 }
 
-QAction *MainWindow::menuAction(const QString &objectName) const
+QStringList connectedItems(const MainWindow &window)
 {
-    return findChild<QAction *>(objectName);
+    return window.connected;
 }
 
 } // namespace tarvel::shell

@@ -3,17 +3,22 @@
 // two menus. It builds a button or menu item for every command row (commandtable.h),
 // connects it to the row's handler and carries out the answers.
 
-#include "shell/answer.h"
-#include "shell/widgets/commandtable.h"
+#include "base/answer.h"
+#include "base/widgets/commandtable.h"
 
 #include <QMainWindow>
 
-class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace tarvel::shell {
+
+// The most characters the input field takes. Every code a lookup knows is a few dozen
+// characters at most, and no list entry is longer than this (a data file's item is cut
+// at the same length): whatever a longer text would find, its first characters find
+// too. A text of megabytes pasted into the field would hold every repaint of it.
+inline constexpr int maxInputLength = 500;
 
 class MainWindow : public QMainWindow
 {
@@ -25,12 +30,11 @@ public:
 
     QString inputText() const;
     void setInputText(const QString &text);
-    QLineEdit *input() const { return t1; }
+    QLineEdit *input() const { return inputField; }
 
     // Result lines 1..3.
     QString line(int n) const;
     void setLine(int n, const QString &text);
-    void clearLines();
     // Shows a line's new text at once, for texts that announce a long operation.
     void showLineNow(int n, const QString &text);
 
@@ -38,17 +42,13 @@ public:
     // opens are carried out here too.
     void carryOut(const shell::Answer &answer);
 
-    // The object names of the buttons and menu items connected to a command, in the
-    // order they are built: buttons, then menu items (a name given by two rows is listed
-    // twice here).
-    const QStringList &connectedItems() const { return connected; }
-
     QPushButton *button(const QString &objectName) const;
-    QAction *menuAction(const QString &objectName) const;
 
 private:
+    friend QStringList connectedItems(const MainWindow &window);
+
     QStringList connected;
-    QLineEdit *t1 = nullptr;
+    QLineEdit *inputField = nullptr;
     QLabel *lines[3] = {};
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The commands and windows of the licence-plate codes and the VAZ paint colours.
 
-#include "shell/widgets/commandtable.h"
+#include "base/widgets/commandtable.h"
 
 namespace tarvel::vehicles {
 

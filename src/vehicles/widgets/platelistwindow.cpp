@@ -37,7 +37,7 @@ PlateListWindow::PlateListWindow(QWidget *owner, const PlateGroup &group)
     : lists::ListWindow(owner, describe(group)), group(group), detail(new QPlainTextEdit(this))
 {
     unsetCursor();
-    useTwinLists(plateEntries(group.number, 0), plateEntries(group.number, 1));
+    useTwinLists(plateEntries(group.number, PlateOrder::ByCode), plateEntries(group.number, PlateOrder::ByMeaning));
     detail->setObjectName(QStringLiteral("Text1"));
     detail->setAccessibleName(QStringLiteral("Значение выбранного кода"));
     detail->setGeometry(tw(120, 3720, 7815, 1005));

@@ -1,7 +1,7 @@
 #pragma once
 // `region`: one button per plate group; the chosen group's code list `Form19` takes its place.
 
-#include "shell/widgets/form.h"
+#include "base/widgets/form.h"
 
 namespace tarvel::vehicles {
 

@@ -1,10 +1,11 @@
+#include "base/widgets/look.h"
 #include "charts/symbols.h"
 #include "charts/widgets/windchillchart.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "data/widgets/scaledpicture.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "shell/widgets/look.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ void withWindow(ProgramWindow &main, const char *menuItem, const std::function<v
         ran = true;
         w->close();
     });
-    main.menuAction(QString::fromLatin1(menuItem))->trigger();
+    main.findChild<QAction *>(QString::fromLatin1(menuItem))->trigger();
     QVERIFY(ran);
 }
 

@@ -74,7 +74,7 @@ inline Opened runInConverter(MainWindow &w, const QString &chooserButton, const 
         });
         button->click();
     });
-    w.menuAction(QStringLiteral("kv"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
     return seen;
 }
 
@@ -111,7 +111,7 @@ inline void inspectWindow(MainWindow &w, const QString &opener, const std::funct
             body(chooser);
             chooser->close();
         });
-        w.menuAction(QStringLiteral("kv"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
     } else if (opener == QLatin1String("Form2")) {
         w.setInputText(QStringLiteral("48"));
         whenModalOpens([&](QWidget *dlg) {

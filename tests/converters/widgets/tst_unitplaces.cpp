@@ -48,11 +48,10 @@ void TestUnitPlaces::layoutIsConsistent()
     QCOMPARE(family->units.size(), units);
     QSet<QString> captions;
     QSet<QPair<int, int>> places;
-    const FamilyPlaces &layout = placesOf(*family);
-    QCOMPARE(layout.units.size(), family->units.size());
+    const UnitFamily &layout = *family;
     for (qsizetype i = 0; i < family->units.size(); ++i) {
         const Unit &u = family->units[i];
-        const UnitPlace &at = layout.units[i];
+        const Unit &at = u;
         const QString caption = QString::fromUtf16(u.caption);
         QVERIFY2(!captions.contains(caption), qPrintable(caption));
         captions.insert(caption);
@@ -88,8 +87,8 @@ void TestUnitPlaces::areaBoxesStandAlphabetically()
     };
     QList<Box> onScreen;
     for (qsizetype i = 0; i < areaUnits().units.size(); ++i)
-        onScreen.append({QString::fromUtf16(areaUnits().units[i].caption), placesOf(areaUnits()).units[i].column,
-                         placesOf(areaUnits()).units[i].topTwips});
+        onScreen.append({QString::fromUtf16(areaUnits().units[i].caption), areaUnits().units[i].column,
+                         areaUnits().units[i].topTwips});
     std::sort(onScreen.begin(), onScreen.end(), [](const Box &a, const Box &b) {
         return std::pair(a.column == Column::Right, a.topTwips) < std::pair(b.column == Column::Right, b.topTwips);
     });

@@ -1,11 +1,11 @@
 // The country lists, the organisations window and the holidays, opened from the main
 // window's menu and driven through their real controls.
+#include "base/widgets/look.h"
 #include "countries/countries.h"
 #include "data/datafolder.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 
@@ -80,7 +80,7 @@ class TestCountryWindows : public QObject
         folder = std::make_unique<testing::DataFolderOverride>(path);
     }
 
-    void choose(const char *item) { main->menuAction(QString::fromLatin1(item))->trigger(); }
+    void choose(const char *item) { main->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
 
     // Whether the preview shows the picture, once the events of the moment have run.
     bool showsSoon(QWidget *dlg, const QString &relativeName)
@@ -148,7 +148,9 @@ private slots:
         QTest::newRow("file named otherwise") << "Южная Африка - ZA ZAF" << flag(u"ЮАР.jpg");
         QTest::newRow("file spelt otherwise") << "Таиланд - TH THA" << flag(u"Тайланд.jpg");
         QTest::newRow("dependency") << "Гренландия (DK) - GL GRL" << flag(u"Гренландия.JPG");
-        QTest::newRow("drawn ourselves") << "Югославия - YU YUG" << flag(u"Югославия.JPG");
+        QTest::newRow("drawn ourselves") << "Югославия (до 2003) - YU YUG" << flag(u"Югославия.JPG");
+        QTest::newRow("added since") << "Сербия - RS SRB" << flag(u"Сербия.jpg");
+        QTest::newRow("withdrawn code's successor") << "RO ROU - Румыния " << flag(u"Румыния.JPG");
         QTest::newRow("trailing blank missing") << "RU RUS - Россия"
                                                 << "";
         QTest::newRow("small letters") << "россия - ru rus"

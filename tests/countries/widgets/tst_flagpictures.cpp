@@ -2,6 +2,7 @@
 // JPEG, decodes at a size that fits its window and is drawn out to its edges.
 #include "countries/countries.h"
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 
 #include <QFile>
 #include <QImage>
@@ -33,7 +34,7 @@ void TestFlagPictures::picture_data()
     for (const tarvel::lists::PreviewRow &row : flagPreviewRows())
         flags << QString::fromUtf16(row.picture);
     flags.removeDuplicates();
-    QCOMPARE(flags.size(), 75);
+    QCOMPARE(flags.size(), 92);
     for (const QString &name : flags)
         QTest::newRow(qPrintable(name)) << name << QSize(170, 128);
     for (const tarvel::lists::PreviewRow &row : organisationPreviewRows()) {
@@ -95,8 +96,11 @@ void TestFlagPictures::picture()
     const double lighter[] = {
         lighterThanInside({0, 0}, {0, 1}, {1, 0}, w), lighterThanInside({0, h - 1}, {0, h - 2}, {1, 0}, w),
         lighterThanInside({0, 0}, {1, 0}, {0, 1}, h), lighterThanInside({w - 1, 0}, {w - 2, 0}, {0, 1}, h)};
+    // The flag of the British Indian Ocean Territory ends in a white wave at the bottom:
+    // a light edge drawn so, not left over.
+    const bool lightBottomByDesign = name.endsWith(u"Британская территория Индийского океана.jpg");
     for (int side = 0; side < 4; ++side)
-        QVERIFY2(lighter[side] < 0.1,
+        QVERIFY2(lighter[side] < 0.1 || (side == 1 && lightBottomByDesign),
                  qPrintable(QStringLiteral("%1 lighter by %2")
                                 .arg(QStringList{"top row", "bottom row", "left column", "right column"}[side])
                                 .arg(lighter[side])));

@@ -4,8 +4,11 @@
 #include "data/regularfile.h"
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
+#include "filerights.h"
 #include "files.h"
 #include "lists/widgets/listcontrol.h"
+#include "lists/widgets/picturereporter.h"
+#include "lists/widgets/picturereporter_p.h"
 #include "shippedfiles.h"
 #include "slowpictures.h"
 #include "testutil.h"
@@ -39,6 +42,7 @@
 using tarvel::testing::writeBytes;
 using namespace tarvel;
 using namespace tarvel::data;
+using tarvel::lists::PictureReporter;
 
 namespace {
 
@@ -255,6 +259,61 @@ private slots:
             QVERIFY(!text.contains(QStringLiteral("Переустановите")));
     }
 
+    // A picture that may not be read is neither missing nor broken: the message says so,
+    // and why.
+    void unreadablePictures_data()
+    {
+        QTest::addColumn<QString>("locked"); // what loses its permissions, in the data folder
+        QTest::addColumn<int>("permissions");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("why"); // empty: no message
+
+        const int unreadable = int(PictureStatus::Unreadable);
+        QTest::newRow("picture without read permission")
+            << "FLAGI/Россия.JPG" << 0200 << unreadable << "нет прав на чтение файла";
+        QTest::newRow("folder that may not be entered")
+            << "FLAGI" << 0600 << unreadable << QStringLiteral("нет доступа к папке %1/FLAGI");
+        QTest::newRow("data folder that may not be entered")
+            << "" << 0600 << unreadable << QStringLiteral("нет доступа к папке %1");
+        // The picture's own name is enough: its folder need not be listed.
+        QTest::newRow("folder that may be entered but not listed")
+            << "FLAGI" << 0300 << int(PictureStatus::Shown) << QString();
+    }
+
+    void unreadablePictures()
+    {
+        QFETCH(QString, locked);
+        QFETCH(int, permissions);
+        QFETCH(int, status);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString folderPath = dir.filePath("data");
+        QVERIFY(writeBytes(folderPath + "/FLAGI/Россия.JPG", jpegOf(QSize(8, 6), Qt::red)));
+        const QString lockedPath = locked.isEmpty() ? folderPath : folderPath + u'/' + locked;
+        QVERIFY(::chmod(QFile::encodeName(lockedPath).constData(), mode_t(permissions)) == 0);
+        testing::DataFolderOverride folder(folderPath);
+        testing::MessageCatcher messages;
+        const QString name = QStringLiteral("\\FLAGI\\Россия.JPG");
+        {
+            testing::WithoutFileRights asAUser;
+            QLabel box;
+            QCOMPARE(int(loadPicture(&box, name, true)), status);
+            PictureReporter reporter;
+            QCOMPARE(int(reporter.load(&box, name, true)), status);
+            QCOMPARE(box.pixmap().isNull(), status != int(PictureStatus::Shown));
+        }
+        ::chmod(QFile::encodeName(lockedPath).constData(), 0700);
+        if (why.isEmpty()) {
+            QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.join(u'\n')));
+            return;
+        }
+        QCOMPARE(messages.messages.size(), 1);
+        const QString text = messages.messages.first();
+        QVERIFY2(text.startsWith(QStringLiteral("Не удается прочитать файл рисунка ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Россия.JPG")), qPrintable(text));
+        QVERIFY2(text.endsWith(why.arg(QDir::toNativeSeparators(folderPath)) + u'.'), qPrintable(text));
+    }
+
     // Every picture the program ships has its companions, made for exactly their scale
     // of it and showing the same drawing.
     void shippedCompanionsMatchTheirPictures_data()
@@ -322,6 +381,15 @@ private slots:
         QTest::newRow("JPEG of 80 scans over 2880 x 2880") << testing::manyScanJpeg(2880, 2880, 78) << false;
         QTest::newRow("JPEG of 2,000 scans over 64 x 64") << testing::manyScanJpeg(64, 64, 1999) << false;
         QTest::newRow("GIF of 100,000 frames") << testing::manyFrameGif(100000) << false;
+        const QByteArray small = testing::manyScanJpeg(64, 48, 0);
+        QTest::newRow("JPEG of 100,000 empty comments") << testing::withSideSegments(small, 100000) << false;
+        QTest::newRow("JPEG of 1,000,000 empty comments") << testing::withSideSegments(small, 1000000) << false;
+        QTest::newRow("arithmetic-coded JPEG") << testing::asArithmeticJpeg(small) << false;
+        QTest::newRow("GIF of 16 x 16 whose codes stand for 3 billion pixels")
+            << testing::lzwFloodGif(16, 16, 1 << 20) << false;
+        QTest::newRow("GIF of 16 x 16 whose codes stand for its pixels")
+            << testing::gifWithCodes(16, 16, testing::gifPixelCodes(256)) << true;
+        QTest::newRow("JPEG with a few comments") << testing::withSideSegments(small, 20) << true;
         QTest::newRow("JPEG of 40 scans over 2880 x 2880") << testing::manyScanJpeg(2880, 2880, 38) << true;
         QTest::newRow("GIF of 256 frames") << testing::manyFrameGif(256) << true;
     }
@@ -366,7 +434,7 @@ private slots:
         const qint64 first = box.pixmap().cacheKey();
         for (int tick = 0; tick < 20; ++tick)
             QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\17.JPG"), true), PictureStatus::Shown);
-        QCOMPARE(reporter.filesRead(), 1);
+        QCOMPARE(filesRead(reporter), 1);
         QCOMPARE(box.pixmap().cacheKey(), first);
         // Another picture in between, then the first again: still not read again.
         QVERIFY(writeBytes(dir.filePath("IWS/18.JPG"), jpegOf(QSize(20, 20), Qt::red)));
@@ -375,7 +443,7 @@ private slots:
         QCOMPARE(box.size(), QSize(20, 20));
         QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\17.JPG"), true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(40, 30));
-        QCOMPARE(reporter.filesRead(), 2);
+        QCOMPARE(filesRead(reporter), 2);
         // A refused picture is not read again either: a file put in its place with the
         // same size and time would still be refused.
         const QByteArray refused = testing::manyScanJpeg(64, 64, 1999);
@@ -384,7 +452,7 @@ private slots:
         testing::MessageCatcher messages;
         for (int tick = 0; tick < 5; ++tick)
             QCOMPARE(reporter.load(&box, QStringLiteral("\\IWS\\19.JPG")), PictureStatus::NotAPicture);
-        QCOMPARE(reporter.filesRead(), 3);
+        QCOMPARE(filesRead(reporter), 3);
         QCOMPARE(messages.messages.size(), 1);
     }
 
@@ -448,7 +516,7 @@ private slots:
         for (int tick = 0; tick < 50; ++tick)
             QCOMPARE(reporter.load(&box, name, true), PictureStatus::Missing);
         const qint64 fifty = clock.elapsed();
-        QCOMPARE(reporter.pathLookup().searches(), 1);
+        QCOMPARE(pathLookup(reporter).searches(), 1);
         QCOMPARE(messages.messages.size(), 1);
         qInfo("first load %lld ms, the next 50 together %lld ms", first, fifty);
 
@@ -456,7 +524,7 @@ private slots:
         QVERIFY(writeBytes(flags + QStringLiteral("/австрия.jpg"), jpegOf(QSize(12, 9), Qt::blue)));
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(12, 9));
-        QCOMPARE(reporter.pathLookup().searches(), 2);
+        QCOMPARE(pathLookup(reporter).searches(), 2);
     }
 
     // Through a real window: the flag window with a many-scan JPEG under a flag's name
@@ -488,7 +556,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 2000);
             closed = true;
         });
-        main.menuAction(QStringLiteral("fk"))->trigger();
+        main.findChild<QAction *>(QStringLiteral("fk"))->trigger();
         QVERIFY(closed);
         QVERIFY2(toMessage >= 0 && toMessage < 2000, qPrintable(QString::number(toMessage)));
         QCOMPARE(messages.messages.size(), 1);

@@ -5,13 +5,17 @@
 #include "data/widgets/picture.h"
 #include "data/widgets/scaledpicture.h"
 #include "files.h"
+#include "lists/widgets/picturereporter.h"
 #include "screens.h"
+#include "slowpictures.h"
 #include "testmain.h"
 #include "testutil.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +25,7 @@
 using tarvel::testing::writeBytes;
 using namespace tarvel;
 using namespace tarvel::data;
+using tarvel::lists::PictureReporter;
 using namespace tarvel::testing;
 
 namespace {
@@ -100,6 +105,10 @@ private slots:
     void unusableCompanionFallsBackSilently();
     void brokenPictureIsReportedWhateverItsCompanions_data();
     void brokenPictureIsReportedWhateverItsCompanions();
+    void unusableCompanionGivesWayToTheNext_data();
+    void unusableCompanionGivesWayToTheNext();
+    void costlyCompanions_data();
+    void costlyCompanions();
 };
 
 void TestPictureScreens::pictureForTheScreen_data()
@@ -262,6 +271,105 @@ void TestPictureScreens::brokenPictureIsReportedWhateverItsCompanions()
     QCOMPARE(colourShown(w.box), QStringLiteral("none"));
     QCOMPARE(messages.messages.size(), 1);
     QCOMPARE(messages.messages.first(), pictureProblemText(PictureStatus(status), kPicture));
+}
+
+void TestPictureScreens::unusableCompanionGivesWayToTheNext_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QList<int>>("broken"); // companions that are there but cannot be used
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<qreal>("pixmapRatio");
+
+    QTest::newRow("3, @3x broken: @2x") << 3.0 << QList<int>{3} << "green" << 2.0;
+    QTest::newRow("2.5, @3x broken: @2x") << 2.5 << QList<int>{3} << "green" << 2.0;
+    QTest::newRow("1.5, @2x broken: @3x") << 1.5 << QList<int>{2} << "blue" << 3.0;
+    QTest::newRow("3, both broken: the picture") << 3.0 << QList<int>{2, 3} << "red" << 1.0;
+    QTest::newRow("2, @3x broken: @2x as ever") << 2.0 << QList<int>{3} << "green" << 2.0;
+}
+
+void TestPictureScreens::unusableCompanionGivesWayToTheNext()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QList<int>, broken);
+    QFETCH(QString, colour);
+    QFETCH(qreal, pixmapRatio);
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg")));
+    for (int scale : {2, 3}) {
+        const QByteArray good = companionBytes(scale);
+        // Alternately cut short and of the wrong size.
+        const QByteArray bad =
+            scale == 2 ? good.left(good.size() / 2) : encoded(kSize * scale + QSize(1, 1), Qt::blue, "png");
+        QVERIFY(
+            writeBytes(dir.filePath(QStringLiteral("pic@%1x.png").arg(scale)), broken.contains(scale) ? bad : good));
+    }
+    DataFolderOverride folder(dir.path());
+    MessageCatcher messages;
+
+    PictureWindow w;
+    QVERIFY(moveToScreenOfScale(&w.window, ratio));
+    QCOMPARE(loadPicture(w.box, kPicture, true), PictureStatus::Shown);
+    QCOMPARE(colourShown(w.box), colour);
+    QCOMPARE(w.box->pixmap().devicePixelRatio(), pixmapRatio);
+    QCOMPARE(w.box->size(), kSize);
+    QVERIFY(messages.messages.isEmpty());
+}
+
+// Companions that would cost seconds to decode: compressed text the decoder would inflate
+// before the picture, a picture far larger than the box. Each is shown or refused well
+// within a second, and one shown again is not decoded again while its file stays as it is.
+void TestPictureScreens::costlyCompanions_data()
+{
+    QTest::addColumn<QByteArray>("companion");
+    QTest::addColumn<QString>("colour");
+
+    const QByteArray good = companionBytes(2);
+    QTest::newRow("100 compressed texts of 8 MB each")
+        << tarvel::testing::withCompressedText(good, 100, 8 << 20) << "green";
+    QTest::newRow("1000 compressed texts of 8 MB each")
+        << tarvel::testing::withCompressedText(good, 1000, 8 << 20) << "red";
+    // Another size than the picture's twice: told by the header, before any pixel.
+    QTest::newRow("2800 x 2800, with 100 compressed texts")
+        << tarvel::testing::withCompressedText(encoded(QSize(2800, 2800), Qt::green, "png"), 100, 8 << 20) << "red";
+}
+
+void TestPictureScreens::costlyCompanions()
+{
+    QFETCH(QByteArray, companion);
+    QFETCH(QString, colour);
+    QTemporaryDir dir;
+    QVERIFY(writeBytes(dir.filePath("pic.jpg"), encoded(kSize, Qt::red, "jpg")));
+    QVERIFY(writeBytes(dir.filePath("pic@2x.png"), companion));
+    // As installed files are: unchanged for a while, so that what was decoded may be kept.
+    for (const char *name : {"pic.jpg", "pic@2x.png"}) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    DataFolderOverride folder(dir.path());
+    MessageCatcher messages;
+
+    PictureWindow w;
+    QVERIFY(moveToScreenOfScale(&w.window, 2));
+    const int decodedBefore = companionsDecoded();
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(loadPicture(w.box, kPicture, true), PictureStatus::Shown);
+    const qint64 first = clock.restart();
+    QVERIFY2(first < 1000, qPrintable(QString::number(first)));
+    QCOMPARE(colourShown(w.box), colour);
+    QCOMPARE(w.box->size(), kSize);
+    const int decoded = companionsDecoded() - decodedBefore;
+    // Only a companion of the right size is decoded at all.
+    QCOMPARE(decoded, colour == u"green" ? 1 : 0);
+    // Shown again, in this window and in a new one: not decoded again.
+    for (int again = 0; again < 5; ++again) {
+        PictureReporter reporter;
+        QCOMPARE(reporter.load(w.box, kPicture, true), PictureStatus::Shown);
+        QCOMPARE(colourShown(w.box), colour);
+    }
+    QCOMPARE(companionsDecoded() - decodedBefore, decoded);
+    QVERIFY(messages.messages.isEmpty());
 }
 
 // The screens are made before the application, which reads them once at start.

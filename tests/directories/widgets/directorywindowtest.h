@@ -2,12 +2,12 @@
 // What the directory window tests share: data files in a folder of their own, the
 // program's main window, opening a window the way the user does and reading it.
 
+#include "base/widgets/look.h"
+#include "base/widgets/messagebox.h"
 #include "directories/oblasts.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
 #include "testutil.h"
 
 #include <QAbstractItemModel>
@@ -132,7 +132,7 @@ struct Fixture
     }
 
     void press(const char *name) { QTest::mouseClick(main->button(QString::fromUtf8(name)), Qt::LeftButton); }
-    void choose(const char *item) { main->menuAction(QString::fromLatin1(item))->trigger(); }
+    void choose(const char *item) { main->findChild<QAction *>(QString::fromLatin1(item))->trigger(); }
 
     // Writes the data files the tests read.
     void writeFiles()

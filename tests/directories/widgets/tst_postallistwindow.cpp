@@ -1,4 +1,5 @@
 // The postal codes through the main window: the search on Command10 and the list window `index`.
+#include "base/widgets/messagebox_p.h"
 #include "directorywindowtest.h"
 
 class TestPostalListWindow : public QObject, public Fixture

@@ -1,6 +1,7 @@
 // The directories as a user meets them: the real main window over the data files the
 // build put beside the executable.
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "lists/widgets/listcontrol.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
@@ -209,7 +210,7 @@ private slots:
             });
             chooser->findChild<QPushButton *>(button)->click();
         });
-        w.menuAction(QStringLiteral("vkg"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("vkg"))->trigger();
         QCOMPARE(title, caption);
         QVERIFY2(entries.size() >= 30, qPrintable(QString::number(entries.size())));
         const bool listed = std::any_of(entries.begin(), entries.end(),

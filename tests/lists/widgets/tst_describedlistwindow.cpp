@@ -1,10 +1,10 @@
 // List windows built from their descriptions: the preview that follows the edit line,
 // colour sample, windows that replace one another, saved-input replay, what they do to
 // the main window.
+#include "base/widgets/look.h"
 #include "charts/widgets/laundrywindow.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "shell/widgets/look.h"
 #include "testutil.h"
 #include "vehicles/widgets/paintlistwindow.h"
 

@@ -39,7 +39,7 @@ public:
         }
     }
     using ReferenceListWindow::fill;
-    using ReferenceListWindow::resetSortFlag;
+    using ReferenceListWindow::resetSortOrder;
     QStringList captionsWhileFilling;
 };
 
@@ -225,6 +225,40 @@ private slots:
         QTRY_VERIFY(!QToolTip::isVisible()); // a tip fades out
     }
 
+    // The edit line shows its text whole as a tip exactly when the text does not fit,
+    // however long it is and whatever it is made of.
+    void editLineTip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+
+        QTest::newRow("short") << QStringLiteral("Тула") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("just too wide") << QString(60, u'Ш') << true;
+        QTest::newRow("a million characters") << QString(1000000, u'a') << true;
+        QTest::newRow("thin letters that fit") << QString(20, u'i') << false;
+        // A letter under thousands of marks of no width of their own.
+        QTest::newRow("marks of no width") << QStringLiteral("Т") + QString(5000, QChar(0x0301)) << false;
+        QTest::newRow("marks of no width, then a wide text")
+            << QStringLiteral("Т") + QString(5000, QChar(0x0301)) + QString(60, u'Ш') << true;
+    }
+
+    void editLineTip()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        ListControl c;
+        c.resize(200, 300);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        c.editLine()->setText(QStringLiteral("Москва"));
+        c.editLine()->setText(text);
+        QCOMPARE(c.editLine()->toolTip(), cut ? text : QString());
+        // Shorter again: the tip goes.
+        c.editLine()->setText(QStringLiteral("Тула"));
+        QCOMPARE(c.editLine()->toolTip(), QString());
+    }
+
     void choosingAnEntryFillsTheEditLine()
     {
         ListControl c;
@@ -266,10 +300,10 @@ private slots:
                                 "Тула-300000"};
         QCOMPARE(w.list()->entries(), first);
         QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по индексу"));
-        QCOMPARE(w.sortFlag(), 0);
+        QCOMPARE(w.sortOrder(), ReferenceListWindow::SortOrder::Opening);
 
         w.sortButton()->click();
-        QCOMPARE(w.sortFlag(), 1);
+        QCOMPARE(w.sortOrder(), ReferenceListWindow::SortOrder::Swapped);
         QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по названию"));
         QCOMPARE(w.list()->entries(), (QStringList{"101000-Москва", "101000-Москва", "300000-Тула",
                                                    "649000-Горно-Алтайск", "655000-абакан"}));
@@ -277,7 +311,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Справочник"));
 
         w.sortButton()->click(); // twice: exactly the first order again
-        QCOMPARE(w.sortFlag(), 0);
+        QCOMPARE(w.sortOrder(), ReferenceListWindow::SortOrder::Opening);
         QCOMPARE(w.list()->entries(), first);
         QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по индексу"));
         QVERIFY(messages.messages.isEmpty());
@@ -304,8 +338,8 @@ private slots:
         FileListWindow w(QStringLiteral("\\t1.tdb"), SwapRule::LastHyphen, false);
         w.fill();
         w.sortButton()->click();
-        w.resetSortFlag();
-        QCOMPARE(w.sortFlag(), 0);
+        w.resetSortOrder();
+        QCOMPARE(w.sortOrder(), ReferenceListWindow::SortOrder::Opening);
         QCOMPARE(w.sortButton()->text(), QStringLiteral("Сортировать по индексу"));
         w.sortButton()->click();
         QCOMPARE(w.list()->entries().first(), QStringLiteral("81371-Гатчина"));

@@ -1,5 +1,6 @@
+#include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
 #include "testutil.h"
 
 #include <QPushButton>

@@ -1,8 +1,9 @@
+#include "base/widgets/look.h"
+#include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
 #include "testutil.h"
 
 #include <QApplication>

@@ -1,8 +1,9 @@
+#include "base/widgets/look.h"
 #include "shell/abouttickers.h"
 #include "shell/addresses.h"
 #include "shell/widgets/aboutwindow.h"
 #include "shell/widgets/desktop.h"
-#include "shell/widgets/look.h"
+#include "shell/widgets/desktop_p.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -29,7 +30,7 @@ void withAbout(ProgramWindow &main, const std::function<void(QWidget *)> &check)
         ran = true;
         w->close();
     });
-    main.menuAction(QStringLiteral("S2"))->trigger();
+    main.findChild<QAction *>(QStringLiteral("S2"))->trigger();
     QVERIFY(ran);
 }
 
@@ -56,6 +57,7 @@ class TestAboutWindow : public QObject
 private slots:
     void layout();
     void timers();
+    void timersStopWhenTheLinesAreDone();
     void tickers();
     void reopeningStartsAgain();
     void buttonsOpenTheAddresses();
@@ -124,6 +126,36 @@ void TestAboutWindow::timers()
         QVERIFY(t3->isActive());
         QCOMPARE(t2->interval(), 50);
         QCOMPARE(t3->interval(), 115);
+    });
+}
+
+// Once a line shows its last text, its timer stops instead of ticking for as long as the
+// window is open; each line is complete when its timer stops.
+void TestAboutWindow::timersStopWhenTheLinesAreDone()
+{
+    ProgramWindow main;
+    main.show();
+    withAbout(main, [](QWidget *w) {
+        auto *about = qobject_cast<AboutWindow *>(w);
+        QVERIFY(about);
+        struct Line
+        {
+            const char *timer;
+            const char *label;
+            std::function<void()> tick;
+            QString last;
+        };
+        const Line lines[] = {{"Timer2", "L3", [about] { about->tickNotice(); }, about::noticeText()},
+                              {"Timer3", "L4", [about] { about->tickMessage(); }, about::closingArrows()}};
+        for (const Line &line : lines) {
+            QTimer *timer = w->findChild<QTimer *>(QString::fromLatin1(line.timer));
+            QVERIFY(timer);
+            QVERIFY(timer->isActive());
+            for (int ticks = 0; timer->isActive() && ticks < 1000; ++ticks)
+                line.tick();
+            QVERIFY2(!timer->isActive(), line.timer);
+            QCOMPARE(label(w, line.label)->text(), line.last);
+        }
     });
 }
 

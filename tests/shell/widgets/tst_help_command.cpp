@@ -1,6 +1,8 @@
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "shell/help.h"
 #include "shell/widgets/desktop.h"
+#include "shell/widgets/desktop_p.h"
 #include "testutil.h"
 
 #include <QAction>
@@ -79,7 +81,7 @@ void TestHelpCommand::outcomes()
     testing::MessageCatcher messages;
     testing::ProgramWindow main;
     main.show();
-    main.menuAction(QStringLiteral("S1"))->trigger();
+    main.findChild<QAction *>(QStringLiteral("S1"))->trigger();
     QCOMPARE(asked, offered);
     for (const QUrl &url : urls) {
         QVERIFY(url.isLocalFile());
@@ -132,9 +134,9 @@ void TestHelpCommand::desktopTools()
     main.show();
     QElapsedTimer clock;
     clock.start();
-    main.menuAction(QStringLiteral("S1"))->trigger();
+    main.findChild<QAction *>(QStringLiteral("S1"))->trigger();
     const qint64 held = clock.elapsed();
-    main.menuAction(QStringLiteral("S1"))->trigger(); // a second press while the first is on its way
+    main.findChild<QAction *>(QStringLiteral("S1"))->trigger(); // a second press while the first is on its way
     QTRY_VERIFY_WITH_TIMEOUT(!sink.opened.isEmpty() || !messages.messages.isEmpty(), 10000);
     qputenv("PATH", path);
     QVERIFY2(held < 300, qPrintable(QString::number(held)));

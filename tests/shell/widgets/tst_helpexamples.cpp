@@ -226,7 +226,7 @@ QString commandCaption(const shell::MainWindow &w, const QString &command)
 {
     if (const QPushButton *b = w.button(command))
         return b->text().simplified();
-    if (const QAction *a = w.menuAction(command))
+    if (const QAction *a = w.findChild<QAction *>(command))
         return QString(a->text()).remove(u'&').simplified();
     return {};
 }
@@ -236,7 +236,7 @@ bool runCommand(shell::MainWindow &w, const QString &command)
 {
     if (QPushButton *b = w.button(command))
         b->click();
-    else if (QAction *a = w.menuAction(command))
+    else if (QAction *a = w.findChild<QAction *>(command))
         a->trigger();
     else
         return false;
@@ -333,7 +333,7 @@ void TestHelpExamples::examples()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     testing::MessageCatcher catcher;
-    w.clearLines();
+    testing::clearLines(w);
     w.setInputText(example.chart ? QString() : example.input);
     WindowWatch watch;
     QVERIFY2(runCommand(w, example.command), qPrintable(example.command));

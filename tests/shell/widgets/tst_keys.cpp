@@ -3,12 +3,14 @@
 // window; in the main window's input field both keep doing nothing (tested with the main
 // window).
 
+#include "base/widgets/heldkeys.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,6 +20,31 @@
 using namespace tarvel;
 using namespace tarvel::shell;
 using namespace tarvel::testing;
+
+namespace {
+
+// A key as the keyboard hands it to the window that has the keyboard, before any of its
+// controls sees it.
+void keyToWindow(QWidget *window, QEvent::Type type, int key, bool markedRepeat = false)
+{
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QKeyEvent event(type, key, modifiers, key == Qt::Key_Escape ? QStringLiteral("\x1b") : QStringLiteral("\r"),
+                    markedRepeat);
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+// A key held down as keyboards repeat it: presses marked as repetitions, then presses
+// without a release in between that are not marked (as some keyboards and window systems
+// deliver them), then the release.
+void repeatHeldKey(QWidget *window, int key)
+{
+    for (int i = 0; i < 5; ++i)
+        keyToWindow(window, QEvent::KeyPress, key, true);
+    for (int i = 0; i < 3; ++i)
+        keyToWindow(window, QEvent::KeyPress, key, false);
+}
+
+} // namespace
 
 class KeysTest : public QObject
 {
@@ -82,7 +109,7 @@ private slots:
             // Checked after the window is closed, so a failure cannot leave it open.
             chooser->close();
         });
-        w.menuAction(QStringLiteral("kv"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
         QVERIFY(chooserClosed);
         QCOMPARE(next, QStringLiteral("Меры объема - Cubic Measure"));
     }
@@ -126,7 +153,7 @@ private slots:
             });
             chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         });
-        w.menuAction(QStringLiteral("kv"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
         QCOMPARE(shown, result);
         QVERIFY(stillOpen); // Enter converts; it does not close the window
         QCOMPARE(caught.messages, messages);
@@ -162,6 +189,138 @@ private slots:
         QCOMPARE(w.line(1), QStringLiteral("Европа 48"));
         QCOMPARE(w.line(2), QStringLiteral("США 19,5"));
         QCOMPARE(w.line(3), QStringLiteral("Великобритания 20; Международные размеры M 46-48, L 48-50"));
+    }
+
+    // Which presses of a key go on to the window: P a press, p a press marked as a
+    // repetition, R a release, r a release marked as a repetition, D the program losing
+    // the keyboard.
+    void heldKeyIsOnePress_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("passed"); // one letter a press: y goes on, n does not
+
+        QTest::newRow("one press") << int(Qt::Key_Return) << "PR"
+                                   << "y";
+        QTest::newRow("two presses") << int(Qt::Key_Return) << "PRPR"
+                                     << "yy";
+        QTest::newRow("held, repetitions marked") << int(Qt::Key_Return) << "PpppR"
+                                                  << "ynnn";
+        QTest::newRow("held, repeated as releases and presses") << int(Qt::Key_Enter) << "PrprpR"
+                                                                << "ynn";
+        QTest::newRow("held, repetitions unmarked") << int(Qt::Key_Return) << "PPPRP"
+                                                    << "ynny";
+        QTest::newRow("Esc held") << int(Qt::Key_Escape) << "PpPRP"
+                                  << "ynny";
+        QTest::newRow("released elsewhere") << int(Qt::Key_Return) << "PDP"
+                                            << "yy";
+        QTest::newRow("a letter repeats") << int(Qt::Key_A) << "PppPR"
+                                          << "yyyy";
+        QTest::newRow("Space repeats in a text") << int(Qt::Key_Space) << "PpPR"
+                                                 << "yyy";
+    }
+
+    void heldKeyIsOnePress()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, events);
+        QFETCH(QString, passed);
+        HeldKeys keys;
+        QString seen;
+        for (QChar e : events) {
+            switch (e.unicode()) {
+            case 'P': seen += keys.press(key, false) ? u'y' : u'n'; break;
+            case 'p': seen += keys.press(key, true) ? u'y' : u'n'; break;
+            case 'R': keys.release(key, false); break;
+            case 'r': keys.release(key, true); break;
+            case 'D': keys.forget(); break;
+            }
+        }
+        QCOMPARE(seen, passed);
+        // Another key held meanwhile does not count for this one.
+        HeldKeys other;
+        QVERIFY(other.press(Qt::Key_Enter, false));
+        QVERIFY(other.press(Qt::Key_Return, false));
+        QVERIFY(other.press(Qt::Key_Escape, false));
+        QVERIFY(!other.press(Qt::Key_Return, false));
+    }
+
+    // Enter held on a main-window button with the field empty: one message, not one for
+    // every repetition of the key.
+    void enterHeldOnAMainWindowButtonPressesOnce()
+    {
+        MessageCatcher caught;
+        ProgramWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.setInputText(QString());
+        w.button(QStringLiteral("К1"))->setFocus();
+        keyToWindow(&w, QEvent::KeyPress, Qt::Key_Return);
+        repeatHeldKey(&w, Qt::Key_Return);
+        keyToWindow(&w, QEvent::KeyRelease, Qt::Key_Return);
+        QCOMPARE(caught.messages.size(), 1);
+        // Pressed again once let go: a second message.
+        keyToWindow(&w, QEvent::KeyPress, Qt::Key_Return);
+        keyToWindow(&w, QEvent::KeyRelease, Qt::Key_Return);
+        QCOMPARE(caught.messages.size(), 2);
+    }
+
+    // Enter held on the plate-group button opens the chooser; the still-held key does not
+    // press the chooser's first button.
+    void enterHeldDoesNotReachTheWindowItOpened()
+    {
+        MessageCatcher caught;
+        ProgramWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.button(QStringLiteral("Комманда4"))->setFocus();
+        QString opened;
+        bool chooserStayed = false;
+        whenModalOpens([&](QWidget *chooser) {
+            opened = chooser->objectName();
+            const bool active = QTest::qWaitForWindowActive(chooser);
+            if (active) {
+                repeatHeldKey(chooser, Qt::Key_Return);
+                keyToWindow(chooser, QEvent::KeyRelease, Qt::Key_Return);
+                chooserStayed = chooser->isVisible() && QApplication::activeModalWidget() == chooser;
+            }
+            // Checked after the window is closed, so a failure cannot leave it open.
+            chooser->close();
+        });
+        keyToWindow(&w, QEvent::KeyPress, Qt::Key_Return);
+        QCOMPARE(opened, QStringLiteral("region"));
+        QVERIFY(chooserStayed);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Enter held in a converter's amount field with one unit ticked: one message.
+    void enterHeldInAConverterConvertsOnce()
+    {
+        MessageCatcher caught;
+        ProgramWindow w;
+        w.show();
+        int messagesWhileHeld = -1;
+        whenModalOpens([&](QWidget *chooser) {
+            whenModalOpens([&](QWidget *converter) {
+                for (QCheckBox *box : converter->findChildren<QCheckBox *>())
+                    if (box->text() == QStringLiteral("Верста"))
+                        box->click();
+                auto *t1 = converter->findChild<QLineEdit *>(QStringLiteral("T1"));
+                t1->setFocus();
+                QTest::keyClicks(t1, QStringLiteral("2"));
+                if (QTest::qWaitForWindowActive(converter)) {
+                    keyToWindow(converter, QEvent::KeyPress, Qt::Key_Return);
+                    repeatHeldKey(converter, Qt::Key_Return);
+                    keyToWindow(converter, QEvent::KeyRelease, Qt::Key_Return);
+                    messagesWhileHeld = int(caught.messages.size());
+                }
+                converter->close();
+            });
+            chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        });
+        w.menuAction(QStringLiteral("kv"))->trigger();
+        QCOMPARE(messagesWhileHeld, 1);
+        QCOMPARE(caught.messages, QStringList{"Нужно выбрать две единицы измерения"});
     }
 
     // Esc closes a list window the way its close box does: the main window's input

@@ -1,10 +1,14 @@
+#include "base/widgets/look.h"
+#include "base/widgets/messagebox.h"
+#include "base/widgets/messagebox_p.h"
+#include "data/tdbreader.h"
 #include "program.h"
-#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
-#include "shell/widgets/messagebox.h"
+#include "shell/widgets/mainwindow_p.h"
 #include "testutil.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -273,6 +277,42 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // The input field holds any code a lookup knows, and the longest list entry, whole;
+    // a text of a million characters pasted in is cut to that, and answers as a text of
+    // that length does.
+    void inputFieldLength_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("a barcode") << 13;
+        QTest::newRow("as long as a list entry can be") << int(tarvel::data::maxItemLength);
+        QTest::newRow("the longest the field takes") << shell::maxInputLength;
+        QTest::newRow("one more") << shell::maxInputLength + 1;
+        QTest::newRow("a million characters pasted") << 1000000;
+    }
+
+    void inputFieldLength()
+    {
+        QFETCH(int, length);
+        testing::MessageCatcher messages;
+        testing::ProgramWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QString text = QStringLiteral("471") + QString(length - 3, u'7');
+        QElapsedTimer clock;
+        clock.start();
+        w.input()->insert(text); // as a paste does
+        w.input()->repaint();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        const int kept = std::min(length, shell::maxInputLength);
+        QCOMPARE(w.inputText(), text.left(kept));
+        // The first characters answer as ever.
+        w.button(QStringLiteral("К1"))->click();
+        QCOMPARE(w.line(1), QStringLiteral("471 - Тайвань"));
+        w.button(QStringLiteral("Комманда2"))->click();
+        const bool lengthMessage = messages.messages.contains(QStringLiteral("В коде должно быть 13 или 8 цифр."));
+        QCOMPARE(lengthMessage, kept != 13);
+    }
+
     void messageBoxLook()
     {
         testing::ProgramWindow w;
@@ -306,7 +346,7 @@ private slots:
                 items << item->objectName();
         }
         QCOMPARE(items.size(), 12 + 9 + 2);
-        const QStringList &connected = w.connectedItems();
+        const QStringList &connected = shell::connectedItems(w);
         // Every row names an item the window has.
         QCOMPARE(qsizetype(programCommands().size()), connected.size());
         for (const QString &item : items) {
@@ -404,7 +444,7 @@ private slots:
         for (int n = 1; n <= 3; ++n)
             w.setLine(n, QString::number(n));
         QCOMPARE(w.line(2), QStringLiteral("2"));
-        w.clearLines();
+        testing::clearLines(w);
         for (int n = 1; n <= 3; ++n)
             QVERIFY(w.line(n).isEmpty());
         // A line number outside 1..3 reads nothing and writes nowhere, in every build.

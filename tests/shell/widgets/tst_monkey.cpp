@@ -5,6 +5,7 @@
 //
 // TARVEL_MONKEY_SEED=<n> repeats a run; TARVEL_MONKEY_ACTIONS=<n> sets its length.
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "program.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,7 +130,7 @@ void ScreenReaderTest::listMarksAndPicturesAreSpoken()
         pictureName = picture->accessibleName();
         dlg->close();
     });
-    w.menuAction(QStringLiteral("fk"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("fk"))->trigger();
 
     QCOMPARE(editName, QStringLiteral("Строка поиска в списке"));
     QCOMPARE(placeholderName, QStringLiteral("Нужно выбрать страну"));
@@ -160,7 +161,7 @@ void ScreenReaderTest::conversionsAreSpoken()
         });
         chooser->findChild<QPushButton *>(QStringLiteral("Command5"))->click();
     });
-    w.menuAction(QStringLiteral("kv"))->trigger();
+    w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
 
     // The arrow, a picture on a button, says which way it converts; the answer names
     // both units as the window shows them, and the result.

@@ -2,6 +2,7 @@
 // the list read from vazcolor.tdb, the swap sort and the colour sample that follows the
 // list's text.
 
+#include "base/widgets/look.h"
 #include "data/tdbreader.h"
 #include "dataitems.h"
 #include "files.h"
@@ -9,7 +10,6 @@
 #include "lists/swaprules.h"
 #include "lists/widgets/listcontrol.h"
 #include "lists/widgets/listwindow.h"
-#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 

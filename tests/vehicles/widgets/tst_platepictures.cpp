@@ -2,6 +2,7 @@
 // and of the plate's proportions.
 
 #include "data/datafolder.h"
+#include "data/datafolder_p.h"
 #include "vehicles/platecodes.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // The licence-plate windows through their widgets: the main window's button Комманда4,
 // the group chooser `region` and the code list `Form19` with its detail box and picture.
 
+#include "base/widgets/look.h"
 #include "files.h"
 #include "lists/collation.h"
 #include "lists/widgets/listcontrol.h"
-#include "shell/widgets/look.h"
 #include "shell/widgets/mainwindow.h"
 #include "testutil.h"
 #include "vehicles/platecodes.h"
@@ -240,7 +240,7 @@ private slots:
         QVERIFY(!chooserVisible);
         QCOMPARE(atOpening.group, group);
         QCOMPARE(atOpening.caption, caption);
-        QCOMPARE(atOpening.entries, inListOrder(vehicles::plateEntries(group, 0)));
+        QCOMPARE(atOpening.entries, inListOrder(vehicles::plateEntries(group, vehicles::PlateOrder::ByCode)));
         QCOMPARE(atOpening.entries.first(), firstByCode);
         QCOMPARE(atOpening.entries.last(), lastByCode);
         QCOMPARE(atOpening.sortCaption, QStringLiteral("Сортировать по значению"));
@@ -249,7 +249,7 @@ private slots:
         QVERIFY(!atOpening.pixmapSize.isEmpty());
         QCOMPARE(atOpening.pictureSize, atOpening.pixmapSize);
 
-        QCOMPARE(byValue.entries, inListOrder(vehicles::plateEntries(group, 1)));
+        QCOMPARE(byValue.entries, inListOrder(vehicles::plateEntries(group, vehicles::PlateOrder::ByMeaning)));
         QCOMPARE(byValue.sortCaption, QStringLiteral("Сортировать по коду"));
         QCOMPARE(backAgain.entries, atOpening.entries);
         QCOMPARE(backAgain.sortCaption, QStringLiteral("Сортировать по значению"));
@@ -277,7 +277,7 @@ private slots:
         QTest::newRow("trailing blank kept")
             << "Command3" << QStringList{"click 0"} << "001-Соединенное Королевство Великобритания и Северная Ирландия "
             << false;
-        QTest::newRow("by meaning") << "Command1" << QStringList{"sort", "click 0"} << "Алтайский край-22" << false;
+        QTest::newRow("by meaning") << "Command1" << QStringList{"sort", "click 0"} << "Алтайский край-122" << false;
         QTest::newRow("typing alone") << "Command1" << QStringList{"type 5"} << "" << true;
     }
 
@@ -374,7 +374,7 @@ private slots:
         QCOMPARE(first.sortCaption, QStringLiteral("Сортировать по коду"));
         Seen again;
         openGroup(QStringLiteral("Command4"), [&](QWidget *dlg) { again = look(dlg); });
-        QCOMPARE(again.entries, inListOrder(vehicles::plateEntries(4, 0)));
+        QCOMPARE(again.entries, inListOrder(vehicles::plateEntries(4, vehicles::PlateOrder::ByCode)));
         QCOMPARE(again.sortCaption, QStringLiteral("Сортировать по значению"));
         QVERIFY(again.detail.isEmpty());
         QVERIFY(again.pictureVisible);
@@ -416,7 +416,7 @@ private slots:
         QVERIFY2(caught->messages[0].contains(message) && caught->messages[0].contains(u"nrf.gif"),
                  qPrintable(caught->messages[0]));
         caught->messages.clear();
-        QCOMPARE(seen.entries.size(), 95);
+        QCOMPARE(seen.entries.size(), 169);
         QCOMPARE(seen.detail, QStringLiteral("01-Республика Адыгея"));
         QVERIFY(seen.pixmapSize.isEmpty());
         QCOMPARE(sortedSeen.sortCaption, QStringLiteral("Сортировать по коду"));

@@ -122,6 +122,16 @@ const SlowPicture kPictures[] = {
     {"Huffman-coded progressive JPEG 1600x1600, 97 scans", [] { return progressiveNoiseJpeg(false); }},
 };
 
+// Writes a picture as an installed one is: unchanged for a while, so a window may keep
+// what it read.
+void writeInstalled(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile f(dir.filePath(name));
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+}
+
 // A flag window's preview: the same unchanged picture loaded on three ticks in a row.
 void BM_SlowPicture(benchmark::State &state)
 {
@@ -134,13 +144,7 @@ void BM_SlowPicture(benchmark::State &state)
     }
     QTemporaryDir dir;
     QDir(dir.path()).mkdir(QStringLiteral("FLAGI"));
-    {
-        QFile f(dir.filePath(QStringLiteral("FLAGI/Австрия.JPG")));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        // As an installed picture is: unchanged for a while, so a window may keep what it read.
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
-    }
+    writeInstalled(dir, QStringLiteral("FLAGI/Австрия.JPG"), bytes);
     tarvel::data::setFolder(dir.path());
     SwallowedMessages messages;
     QLabel box;
@@ -206,12 +210,8 @@ void BM_CostlyCompanion(benchmark::State &state)
     const QByteArray companion = c.make();
     for (const auto &[name, bytes] :
          {std::pair{QStringLiteral("FLAGI/Австрия.JPG"), encodedPicture(QSize(34, 20), "jpeg")},
-          std::pair{QStringLiteral("FLAGI/Австрия@2x.png"), companion}}) {
-        QFile f(dir.filePath(name));
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
-    }
+          std::pair{QStringLiteral("FLAGI/Австрия@2x.png"), companion}})
+        writeInstalled(dir, name, bytes);
     tarvel::data::setFolder(dir.path());
     SwallowedMessages messages;
     QLabel box;

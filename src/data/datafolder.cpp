@@ -1,7 +1,7 @@
 #include "data/datafolder.h"
 #include "data/datafolder_p.h"
 
-#include "data/programfolder.h"
+#include "platform/system.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,15 +22,15 @@ QString &overridden()
     return path;
 }
 
-const ProgramFolder &programFolder()
+const platform::ProgramFolder &programFolder()
 {
-    static const ProgramFolder f = runningProgramFolder();
+    static const platform::ProgramFolder f = platform::runningProgramFolder();
     return f;
 }
 
 QString shownFolder()
 {
-    return overridden().isEmpty() ? programFolder().shown : overridden();
+    return overridden().isEmpty() ? programFolder().shown : QDir::toNativeSeparators(overridden());
 }
 
 // "\FLAGI\Австрия.JPG" -> "/FLAGI/Австрия.JPG"
@@ -116,9 +116,11 @@ QString shownDataPath(const QString &relativeName)
 QString shownPath(const QString &path, const QString &relativeName)
 {
     const QString base = QDir::cleanPath(folder());
-    const QString rest = !folder().isEmpty() && path.startsWith(base) ? path.mid(base.size()) : asWritten(relativeName);
+    // The folder is shown as the system writes paths, and so is the rest.
+    const QString rest = QDir::toNativeSeparators(
+        !folder().isEmpty() && path.startsWith(base) ? path.mid(base.size()) : asWritten(relativeName));
     const QString shown = shownFolder();
-    return shown.endsWith(u'/') && rest.startsWith(u'/') ? shown + rest.mid(1) : shown + rest;
+    return shown.endsWith(QDir::separator()) && rest.startsWith(QDir::separator()) ? shown + rest.mid(1) : shown + rest;
 }
 
 QString PathLookup::dataPath(const QString &relativeName)

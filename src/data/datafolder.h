@@ -10,7 +10,7 @@
 namespace tarvel::data {
 
 // The path the data folder is read through: the folder of the running executable
-// (programfolder.h), unless a test pointed it elsewhere. Empty when that folder could
+// (platform/system.h), unless a test pointed it elsewhere. Empty when that folder could
 // not be found or used; every file then counts as missing.
 QString folder();
 

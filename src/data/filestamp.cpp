@@ -1,12 +1,8 @@
 #include "data/filestamp.h"
 
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/system.h"
 
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include <QDateTime>
 
 namespace tarvel::data {
 
@@ -32,25 +28,15 @@ FileStamp fileStamp(const QString &path)
     FileStamp s;
     if (path.isEmpty())
         return s;
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    const std::optional<platform::FileFacts> facts = platform::fileFacts(path);
+    if (!facts)
         return s;
     s.exists = true;
-    s.device = quint64(st.st_dev);
-    s.inode = quint64(st.st_ino);
-    s.size = qint64(st.st_size);
-    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    s.changedNs = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
-#else
-    const QFileInfo info(path);
-    if (!info.exists())
-        return s;
-    s.exists = true;
-    s.size = info.size();
-    s.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1'000'000;
-    s.changedNs = info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000;
-#endif
+    s.device = facts->device;
+    s.inode = facts->inode;
+    s.size = facts->size;
+    s.modifiedNs = facts->modifiedNs;
+    s.changedNs = facts->changedNs;
     return s;
 }
 

@@ -243,7 +243,9 @@ PictureStructure gifStructure(QByteArrayView b)
             const qsizetype dataStart = p;
             if (!skipSubBlocks())
                 return s;
-            const qint64 limit = std::min(pixels, maxGifPixels - s.gifPixels);
+            // Encoders are known to run a code past the frame's end, and decoders drop the
+            // excess: one longest table entry (4096 pixels) over is let through, a flood is not.
+            const qint64 limit = std::min(pixels + 4096, maxGifPixels - s.gifPixels);
             const qint64 written = lzwPixels(b.sliced(dataStart, p - dataStart), minCodeSize, limit);
             if (written < 0 || written > limit) {
                 s.overlongFrame = true;

@@ -1,16 +1,8 @@
 #include "data/regularfile.h"
 
-#include <QDir>
+#include "platform/system.h"
+
 #include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace tarvel::data {
 
@@ -18,30 +10,12 @@ FileRead readRegularFile(const QString &path, qint64 limit, QByteArray &out)
 {
     out.clear();
     QFile file;
-#ifdef Q_OS_UNIX
-    // Without O_NONBLOCK the open of a pipe waits for a writer; the type is checked on
-    // the open descriptor, so nothing can be swapped in between.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return FileRead::Unreadable;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return FileRead::NotRegular;
+    qint64 expected = 0;
+    switch (platform::openRegularFile(path, file, expected)) {
+    case platform::RegularOpen::Opened: break;
+    case platform::RegularOpen::NotRegular: return FileRead::NotRegular;
+    case platform::RegularOpen::Unreadable: return FileRead::Unreadable;
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return FileRead::Unreadable;
-    }
-    const qint64 expected = st.st_size;
-#else
-    if (!QFileInfo(path).isFile())
-        return FileRead::NotRegular;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileRead::Unreadable;
-    const qint64 expected = file.size();
-#endif
     // One byte beyond the limit tells a file at the limit from a larger one.
     out.resize(qMin(expected, limit) + 1);
     qint64 got = 0;
@@ -68,42 +42,7 @@ QString readProblem(const QString &path)
 {
     if (path.isEmpty())
         return {};
-#ifdef Q_OS_UNIX
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    struct stat st;
-    if (::stat(QFile::encodeName(absolute).constData(), &st) != 0) {
-        if (errno != EACCES)
-            return {};
-        // The first folder on the way whose entries cannot be looked at: the one before
-        // the first name that cannot be looked up.
-        QString reached = QStringLiteral("/");
-        for (const QString &part : absolute.split(u'/', Qt::SkipEmptyParts)) {
-            const QString next = reached.endsWith(u'/') ? reached + part : reached + u'/' + part;
-            if (::stat(QFile::encodeName(next).constData(), &st) != 0) {
-                if (errno == EACCES)
-                    return QStringLiteral("нет доступа к папке %1").arg(QDir::toNativeSeparators(reached));
-                break;
-            }
-            reached = next;
-        }
-        return QStringLiteral("нет доступа к одной из папок на пути к нему");
-    }
-    const int fd = ::open(QFile::encodeName(absolute).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return {};
-    }
-    const int error = errno;
-    if (error == EACCES || error == EPERM)
-        return QStringLiteral("нет прав на чтение файла");
-    return QStringLiteral("система ответила ошибкой %1").arg(error);
-#else
-    QFile file(path);
-    if (!QFileInfo::exists(path) || file.open(QIODevice::ReadOnly))
-        return {};
-    return file.error() == QFileDevice::PermissionsError ? QStringLiteral("нет прав на чтение файла")
-                                                         : file.errorString();
-#endif
+    return platform::readProblem(path);
 }
 
 } // namespace tarvel::data

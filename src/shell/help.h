@@ -3,6 +3,8 @@
 // desktop has nothing that reads compiled help (most Linux desktops), the same help as
 // HTML pages in the default browser.
 
+#include "platform/system.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -16,9 +18,8 @@ QString htmlHelpName();     // "\spravka\index.html"
 
 enum class Outcome { Compiled, Html, Failed };
 
-// Whether the desktop has an application for a file: Unknown when its tools could not
-// tell (they failed, did not answer in time, or answered nonsense).
-enum class Viewer { Present, Absent, Unknown };
+// Whether the desktop has an application for a file, as the system tells.
+using Viewer = platform::Viewer;
 
 struct Desktop
 {

@@ -257,28 +257,29 @@ void TestCountries::flagFilesNotNamedAfterTheEntry()
         if (file.left(file.size() - 4) != name)
             odd << file;
     }
-    QCOMPARE(odd, (QStringList{u"Гренландия.JPG"_qs,
-                               u"Киргизия.jpg"_qs,
-                               u"КНДР.jpg"_qs,
-                               u"Корея.jpg"_qs,
-                               u"Румыния.JPG"_qs,
-                               u"США.jpg"_qs,
-                               u"Тайланд.jpg"_qs,
-                               u"Туркмения.jpg"_qs,
-                               u"Югославия.JPG"_qs,
-                               u"ЮАР.jpg"_qs,
-                               u"Аландские о-ва.jpg"_qs,
+    // In the short list's order, that of the flag files.
+    QCOMPARE(odd, (QStringList{u"Аландские о-ва.jpg"_qs,
                                u"Бонайре.jpg"_qs,
                                u"Британская территория Индийского океана.jpg"_qs,
                                u"Гернси.jpg"_qs,
+                               u"Гренландия.JPG"_qs,
                                u"Джерси.jpg"_qs,
+                               u"Киргизия.jpg"_qs,
+                               u"КНДР.jpg"_qs,
+                               u"Корея.jpg"_qs,
                                u"Кюрасао.jpg"_qs,
                                u"Малые удаленные о-ва.jpg"_qs,
                                u"Мэн.jpg"_qs,
+                               u"Румыния.JPG"_qs,
                                u"Сен-Бартельми.jpg"_qs,
                                u"Сен-Мартен.jpg"_qs,
                                u"Синт-Мартен.jpg"_qs,
-                               u"Французские южные территории.jpg"_qs}));
+                               u"США.jpg"_qs,
+                               u"Тайланд.jpg"_qs,
+                               u"Туркмения.jpg"_qs,
+                               u"Французские южные территории.jpg"_qs,
+                               u"ЮАР.jpg"_qs,
+                               u"Югославия.JPG"_qs}));
 }
 
 void TestCountries::organisations()

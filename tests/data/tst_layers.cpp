@@ -5,6 +5,8 @@
 // headers of its own folder and of lower layers only; a core file (src/<folder>/*) no
 // window header at all, and a window file (src/<folder>/widgets/*) the core and the
 // windows of its own folder and of lower layers.
+// Only the seam (src/platform) speaks to the operating system: no other file of src/
+// includes a system's header or asks which system it is built for.
 
 #include <QDir>
 #include <QDirIterator>
@@ -59,6 +61,36 @@ QStringList srcFiles(const QString &srcRoot)
         files << QDir(srcRoot).relativeFilePath(it.next());
     files.sort();
     return files;
+}
+
+// The lines of a file outside the seam that speak to the operating system: a header of
+// the system (a header ending in ".h" that is neither Qt's nor the compiler's
+// intrinsics) or a test of the system the program is built for.
+QStringList systemUses(const QString &srcRoot, const QString &file)
+{
+    if (file.section(u'/', 0, 0) == QStringLiteral("platform"))
+        return {};
+    QFile f(srcRoot + u'/' + file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {file + QStringLiteral(": cannot be read")};
+    static const QRegularExpression systemHeader(
+        QStringLiteral("^\\s*#\\s*include\\s*<(?!Qt\\w*/|q\\w*\\.h>|\\w*intrin\\.h>)([^>]+\\.h)>"));
+    static const QRegularExpression systemTest(
+        QStringLiteral("\\b(Q_OS_\\w+|_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__MINGW\\w*|_MSC_VER)\\b"));
+    QStringList uses;
+    int lineNumber = 0;
+    for (const QByteArray &bytes : f.readAll().split('\n')) {
+        ++lineNumber;
+        QString line = QString::fromUtf8(bytes);
+        if (const qsizetype comment = line.indexOf(QStringLiteral("//")); comment >= 0)
+            line.truncate(comment); // comments may name anything
+        const QString where = file + u':' + QString::number(lineNumber);
+        if (const QRegularExpressionMatch m = systemHeader.match(line); m.hasMatch())
+            uses << where + QStringLiteral(" includes <%1>: only src/platform speaks to the system").arg(m.captured(1));
+        else if (const QRegularExpressionMatch t = systemTest.match(line); t.hasMatch())
+            uses << where + QStringLiteral(" tests %1: only src/platform depends on the system").arg(t.captured(1));
+    }
+    return uses;
 }
 
 bool isWindowFile(const QString &path)
@@ -123,6 +155,10 @@ private slots:
     void includesLookDown();
     void wrongIncludesAreFound_data();
     void wrongIncludesAreFound();
+    void onlyTheSeamSpeaksToTheSystem_data();
+    void onlyTheSeamSpeaksToTheSystem();
+    void systemUsesAreFound_data();
+    void systemUsesAreFound();
 };
 
 void TestLayers::everyFolderHasALayer()
@@ -247,6 +283,76 @@ void TestLayers::wrongIncludesAreFound()
     f.close();
     const QStringList found = wrongIncludes(src.path(), file);
     QVERIFY2(found.size() == wrong, qPrintable(found.join(u'\n')));
+}
+
+void TestLayers::onlyTheSeamSpeaksToTheSystem_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList files = srcFiles(QStringLiteral(TARVEL_SOURCE_DIR "/src"));
+    QVERIFY(files.contains(QStringLiteral("main.cpp")));
+    QVERIFY(files.contains(QStringLiteral("data/tdbreader.cpp")));
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+void TestLayers::onlyTheSeamSpeaksToTheSystem()
+{
+    QFETCH(QString, file);
+    const QStringList uses = systemUses(QStringLiteral(TARVEL_SOURCE_DIR "/src"), file);
+    QVERIFY2(uses.isEmpty(), qPrintable(uses.join(u'\n')));
+}
+
+void TestLayers::systemUsesAreFound_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("uses");
+
+    QTest::newRow("POSIX header") << "data/files.cpp"
+                                  << "#include <unistd.h>\n"
+                                  << 1;
+    QTest::newRow("header in sys/") << "data/files.cpp"
+                                    << "#  include <sys/stat.h>\n"
+                                    << 1;
+    QTest::newRow("Windows header in a window file") << "shell/widgets/window.cpp"
+                                                     << "#include <windows.h>\n#include <shellapi.h>\n"
+                                                     << 2;
+    QTest::newRow("test of the system") << "data/files.cpp"
+                                        << "#ifdef Q_OS_UNIX\n#endif\n#if defined(_WIN32) || defined(Q_OS_WIN)\n"
+                                        << 2;
+    QTest::newRow("test in the top") << "main.cpp"
+                                     << "#if defined(__linux__)\n"
+                                     << 1;
+    QTest::newRow("the seam itself") << "platform/windows.cpp"
+                                     << "#include <windows.h>\n#ifdef Q_OS_WIN\n"
+                                     << 0;
+    QTest::newRow("the seam's windows") << "platform/widgets/linux.cpp"
+                                        << "#include <unistd.h>\n"
+                                        << 0;
+    QTest::newRow("Qt, C++ and intrinsics")
+        << "data/files.cpp"
+        << "#include <QString>\n#include <QtCore/qglobal.h>\n#include <qnamespace.h>\n#include <cstdio>\n"
+           "#include <emmintrin.h>\n#include \"data/files.h\"\n"
+        << 0;
+    QTest::newRow("named in a comment") << "data/files.cpp"
+                                        << "// unlike <unistd.h>, Q_OS_LINUX is not asked here\n"
+                                        << 0;
+}
+
+void TestLayers::systemUsesAreFound()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, content);
+    QFETCH(int, uses);
+    QTemporaryDir src;
+    QVERIFY(src.isValid());
+    QVERIFY(QDir(src.path()).mkpath(QFileInfo(src.filePath(file)).path()));
+    QFile f(src.filePath(file));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content.toUtf8());
+    f.close();
+    const QStringList found = systemUses(src.path(), file);
+    QVERIFY2(found.size() == uses, qPrintable(found.join(u'\n')));
 }
 
 #include "testmain.h"

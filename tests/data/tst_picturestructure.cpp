@@ -91,8 +91,10 @@ private slots:
         // What a GIF's codes stand for, counted: a frame gets at most its own pixels.
         QTest::newRow("GIF whose codes give its pixels one by one")
             << gifWithCodes(16, 16, gifPixelCodes(256)) << gif << true << 1 << true;
-        QTest::newRow("GIF whose codes give one pixel more")
-            << gifWithCodes(16, 16, gifPixelCodes(257)) << gif << false << -1 << false;
+        QTest::newRow("GIF whose codes run one table entry past its pixels")
+            << gifWithCodes(16, 16, gifPixelCodes(256 + 4096)) << gif << true << 1 << true;
+        QTest::newRow("GIF whose codes run further")
+            << gifWithCodes(16, 16, gifPixelCodes(256 + 4097)) << gif << false << -1 << false;
         QTest::newRow("GIF of 16 x 16 whose codes repeat the longest string, 1 MB")
             << lzwFloodGif(16, 16, 1 << 20) << gif << false << -1 << false;
         QTest::newRow("GIF of 2000 x 2000 whose codes repeat the longest string, 8 MB")

@@ -1,7 +1,7 @@
 #include "shell/widgets/announce.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "platform/widgets/desktop.h"
+
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -11,16 +11,11 @@ namespace tarvel::shell {
 namespace {
 
 // The window's notification: hidden, it only holds the text last spoken.
-class Announcer : public QWidget
+class Announcer : public platform::Notice
 {
     Q_OBJECT
 public:
-    explicit Announcer(QWidget *window) : QWidget(window)
-    {
-        setObjectName(QStringLiteral("Announcer"));
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
+    explicit Announcer(QWidget *window) : platform::Notice(window) { setObjectName(QStringLiteral("Announcer")); }
 
     // A later text from the same control replaces the one still waiting: typing marks
     // entry after entry, and only where it ends up is worth hearing.
@@ -37,8 +32,6 @@ public:
             QTimer::singleShot(0, this, &Announcer::speak);
     }
 
-    QString spoken;
-
 private:
     void speak()
     {
@@ -53,9 +46,7 @@ private:
             previous = part.text;
         }
         pending.clear();
-        spoken = joined;
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
+        tell(joined);
     }
 
     struct Part
@@ -66,33 +57,6 @@ private:
     QList<Part> pending;
 };
 
-class AnnouncerInterface : public QAccessibleWidget
-{
-public:
-    explicit AnnouncerInterface(Announcer *a) : QAccessibleWidget(a, QAccessible::Notification) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name ? static_cast<Announcer *>(widget())->spoken : QString();
-    }
-
-    // Never drawn, but reported as shown: clients pass over hidden objects.
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.invisible = false;
-        s.offscreen = false;
-        return s;
-    }
-};
-
-QAccessibleInterface *announcerInterface(const QString &, QObject *object)
-{
-    if (auto *a = qobject_cast<Announcer *>(object))
-        return new AnnouncerInterface(a);
-    return nullptr;
-}
-
 Announcer *announcerOf(const QWidget *window, bool create)
 {
     if (!window)
@@ -101,11 +65,6 @@ Announcer *announcerOf(const QWidget *window, bool create)
         return a;
     if (!create)
         return nullptr;
-    static const bool installed = [] {
-        QAccessible::installFactory(announcerInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
     return new Announcer(const_cast<QWidget *>(window));
 }
 
@@ -121,7 +80,7 @@ void announce(QWidget *from, const QString &text)
 QString lastAnnouncement(const QWidget *window)
 {
     const Announcer *a = announcerOf(window, false);
-    return a ? a->spoken : QString();
+    return a ? a->told() : QString();
 }
 
 } // namespace tarvel::shell

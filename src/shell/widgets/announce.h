@@ -1,10 +1,9 @@
 #pragma once
 // Answers spoken by screen readers. A result line or a marked list entry changes where
 // the focus is not, and a screen reader speaks changes of the focused control only. Each
-// window therefore carries a notification that is never drawn: announce() gives it the
-// text and reports it as shown, which screen readers (Orca among them) speak at once
-// and keep in their list of notifications, whatever has the focus. The screen does not
-// change.
+// window therefore carries a notification that is never drawn (platform::Notice):
+// announce() tells it the text, which screen readers speak at once and keep in their
+// list of notifications, whatever has the focus. The screen does not change.
 
 #include <QString>
 

@@ -1,9 +1,8 @@
 #include "shell/widgets/desktop.h"
 #include "shell/widgets/desktop_p.h"
 
-#include "shell/defaultapplication.h"
-
-#include <QDesktopServices>
+#include "platform/system.h"
+#include "platform/widgets/desktop.h"
 
 namespace tarvel::shell {
 
@@ -20,21 +19,17 @@ std::function<bool(const QUrl &)> &replacement()
 
 bool openWithDesktop(const QUrl &url)
 {
-    return replacement() ? replacement()(url) : QDesktopServices::openUrl(url);
+    return replacement() ? replacement()(url) : platform::openWithDesktop(url);
 }
 
 help::Desktop helpDesktop()
 {
     help::Desktop d;
     d.open = openWithDesktop;
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     if (!replacement()) {
-        d.ask = [](const QString &path, std::function<void(help::Viewer)> answer) {
-            askDefaultApplication(path, std::move(answer));
-        };
+        d.ask = platform::askViewer;
         return d;
     }
-#endif
     d.ask = [](const QString &, const std::function<void(help::Viewer)> &answer) { answer(help::Viewer::Present); };
     return d;
 }

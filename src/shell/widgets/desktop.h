@@ -13,9 +13,8 @@ namespace tarvel::shell {
 // false when nothing could be started for it.
 bool openWithDesktop(const QUrl &url);
 
-// The desktop as the help sees it: on freedesktop systems an open request "succeeds" as
-// soon as xdg-open starts, even when no application reads the file, so the desktop's
-// tools are asked first (defaultapplication.h); elsewhere every file has a viewer.
+// The desktop as the help sees it: the system is asked whether it has a viewer for a
+// file before the file is handed over (platform/system.h).
 help::Desktop helpDesktop();
 
 } // namespace tarvel::shell

@@ -72,7 +72,8 @@ private slots:
             QTEST(main->line(2), "m2");
             QCOMPARE(main->line(3), QString());
         }
-        QCOMPARE(main->inputText(), input);
+        // The search leaves the field as it was (as much of a very long text as it takes).
+        QCOMPARE(main->inputText(), input.left(shell::maxInputLength));
         QVERIFY(caught->messages.isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
     }

@@ -253,7 +253,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&c));
         c.editLine()->setText(QStringLiteral("Москва"));
         c.editLine()->setText(text);
-        QCOMPARE(c.editLine()->toolTip(), cut ? text : QString());
+        // A line edit holds at most its maximum length of a pasted text.
+        QCOMPARE(c.editLine()->toolTip(), cut ? text.left(c.editLine()->maxLength()) : QString());
         // Shorter again: the tip goes.
         c.editLine()->setText(QStringLiteral("Тула"));
         QCOMPARE(c.editLine()->toolTip(), QString());

@@ -318,7 +318,7 @@ private slots:
             });
             chooser->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         });
-        w.menuAction(QStringLiteral("kv"))->trigger();
+        w.findChild<QAction *>(QStringLiteral("kv"))->trigger();
         QCOMPARE(messagesWhileHeld, 1);
         QCOMPARE(caught.messages, QStringList{"Нужно выбрать две единицы измерения"});
     }

@@ -3,10 +3,13 @@
 // one that cannot be had is said so, with nothing read from "/" or the current folder.
 // The last cases run a copy of this test program from such folders and ask it what it
 // found (--probe).
+#include <QtGlobal>
+#if defined(Q_OS_LINUX)
+
 #include "data/cp1251.h"
 #include "data/datafolder.h"
-#include "data/programfolder.h"
 #include "data/tdbreader.h"
+#include "platform/linux.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,6 +28,7 @@
 #endif
 
 using namespace tarvel::data;
+using namespace tarvel::platform;
 
 namespace {
 
@@ -173,7 +177,7 @@ private slots:
             QVERIFY(writeAt(fd, "index.tdb", toCp1251(kItem)));
             ::close(fd);
         }
-        const ProgramFolder f = tarvel::data::folderOfExecutable(dir + "/tarvel");
+        const ProgramFolder f = tarvel::platform::folderOfExecutable(dir + "/tarvel");
         QVERIFY2(f.shown.contains(shownPart), qPrintable(f.shown));
         QVERIFY(f.shown.size() < 300);
         if (!made) {
@@ -202,7 +206,7 @@ private slots:
     void notAnAbsolutePath()
     {
         QFETCH(QByteArray, exe);
-        const ProgramFolder f = tarvel::data::folderOfExecutable(exe);
+        const ProgramFolder f = tarvel::platform::folderOfExecutable(exe);
         QVERIFY(f.path.isEmpty()); // never the current folder
         QVERIFY(!f.problem.isEmpty());
     }
@@ -221,9 +225,9 @@ private slots:
         QVERIFY(::fstatat(fd, "tarvel", &st, 0) == 0);
         ::close(fd);
         const FileIdentity exe{quint64(st.st_dev), quint64(st.st_ino)};
-        QVERIFY(tarvel::data::folderOfExecutable(dir + "/tarvel", exe).problem.isEmpty());
+        QVERIFY(tarvel::platform::folderOfExecutable(dir + "/tarvel", exe).problem.isEmpty());
         // A path that leads to another file is no lead to the program's folder.
-        const ProgramFolder wrong = tarvel::data::folderOfExecutable(dir + "/other", exe);
+        const ProgramFolder wrong = tarvel::platform::folderOfExecutable(dir + "/other", exe);
         QVERIFY(wrong.path.isEmpty());
         QVERIFY(!wrong.problem.isEmpty());
 #endif
@@ -243,7 +247,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
-        QCOMPARE(tarvel::data::readablePath(bytes), shown);
+        QCOMPARE(tarvel::platform::readablePath(bytes), shown);
     }
 
     // A copy of this program started from the folder: what it finds by itself.
@@ -286,7 +290,7 @@ private slots:
         QMap<QString, QString> said;
         for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n'))
             said.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
-        const QString shown = tarvel::data::readablePath(dir);
+        const QString shown = tarvel::platform::readablePath(dir);
         if (!removed) {
             QCOMPARE(said.value("problem"), QString());
             QCOMPARE(said.value("item"), kItem);
@@ -321,5 +325,24 @@ int runProgramFolderTests(int argc, char **argv)
     tarvel::testing::registerTest(__FILE__, runProgramFolderTests);
 
 } // namespace
+
+#else
+
+#include <QTest>
+
+class TestProgramFolder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void elsewhere()
+    {
+        QSKIP("the Linux side finds its folder through /proc; tst_system runs the checks every system shares");
+    }
+};
+
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestProgramFolder)
+
+#endif
 
 #include "tst_programfolder.moc"

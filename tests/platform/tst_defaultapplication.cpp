@@ -1,16 +1,18 @@
 // Asking the desktop's tools whether an application opens a file, without being held up
 // by them: stand-ins for xdg-mime, first on PATH, name an application, name none, fail,
 // never answer, or never stop answering.
+#include <QtGlobal>
+#if defined(Q_OS_LINUX)
+
+#include "platform/linux.h"
 #include "procstatus.h"
-#include "shell/defaultapplication.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace tarvel::shell;
-using tarvel::shell::help::Viewer;
+using namespace tarvel::platform;
 using tarvel::testing::statusMegabytes;
 
 namespace {
@@ -157,4 +159,20 @@ private slots:
 
 #include "testmain.h"
 TARVEL_TEST_GUILESS_MAIN(TestDefaultApplication)
+#else
+
+#include <QTest>
+
+class TestDefaultApplication : public QObject
+{
+    Q_OBJECT
+private slots:
+    void elsewhere() { QSKIP("xdg-mime is asked on freedesktop systems only"); }
+};
+
+#include "testmain.h"
+TARVEL_TEST_APPLESS_MAIN(TestDefaultApplication)
+
+#endif
+
 #include "tst_defaultapplication.moc"

@@ -167,6 +167,9 @@ private slots:
 
     void unreadableDataFiles()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("access rights that let a folder be entered but not listed are POSIX rights");
+#else
         QFETCH(QString, locked);
         QFETCH(int, permissions);
         QFETCH(int, status);
@@ -194,6 +197,7 @@ private slots:
         text.replace(QStringLiteral("%1"), QDir::toNativeSeparators(r.path));
         text.replace(QStringLiteral("%2"), QDir::toNativeSeparators(lockedPath));
         QCOMPARE(scanProblemText(r), text);
+#endif
     }
 
     // Whatever stands under a data file's name, a scan ends soon, hands over at most the

@@ -282,6 +282,9 @@ private slots:
 
     void unreadablePictures()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("access rights that let a folder be entered but not listed are POSIX rights");
+#else
         QFETCH(QString, locked);
         QFETCH(int, permissions);
         QFETCH(int, status);
@@ -312,6 +315,7 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("Не удается прочитать файл рисунка ")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Россия.JPG")), qPrintable(text));
         QVERIFY2(text.endsWith(why.arg(QDir::toNativeSeparators(folderPath)) + u'.'), qPrintable(text));
+#endif
     }
 
     // Every picture the program ships has its companions, made for exactly their scale

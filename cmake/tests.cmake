@@ -19,6 +19,13 @@
 option(TARVEL_UNITY_TESTS "Compile the test files of a folder together" ON)
 
 set(TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+# On Windows, Qt Test writes to the debugger rather than to a standard output that is not
+# a console (CTest's pipe): this keeps the results where CTest reads them. And the offscreen
+# platform reads its fonts from one folder (Qt's own by default, which has none): the
+# Windows fonts folder, where the Wine prefix keeps the metric-compatible fonts.
+if(WIN32)
+  list(APPEND TEST_ENVIRONMENT "QT_FORCE_STDERR_LOGGING=1" "QT_QPA_FONTDIR=C:\\windows\\Fonts")
+endif()
 
 # Adds the test executable of one kind (core or widgets) with the files of every
 # subsystem, and a CTest entry a file.
@@ -103,7 +110,7 @@ if(TEST shell_widgets_tst_everywindow)
                  COMMAND ${TARVEL_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp"
                          sh ${CMAKE_BINARY_DIR}/wine-run.sh $<TARGET_FILE:tarvel-tests-widgets> tst_everywindow)
         set_tests_properties(${name} PROPERTIES
-          ENVIRONMENT "QT_QPA_PLATFORM=windows;QT_SCALE_FACTOR=${scale};TARVEL_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-screen"
+          ENVIRONMENT "QT_QPA_PLATFORM=windows;QT_SCALE_FACTOR=${scale};QT_FORCE_STDERR_LOGGING=1;TARVEL_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-screen"
           RESOURCE_LOCK wine-screen TIMEOUT 900)
       endforeach()
     endif()

@@ -304,7 +304,10 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath(onDisk), "x"));
         data::setFolder(dir.path());
-        QCOMPARE(data::dataPath(asNamed), QDir::cleanPath(dir.filePath(onDisk)));
+        // The same file, as the file system compares names: letter case counts on Linux,
+        // not on Windows.
+        const QString found = data::dataPath(asNamed);
+        QVERIFY2(QFileInfo(found) == QFileInfo(dir.filePath(onDisk)), qPrintable(found));
     }
 
     void dataPathOfMissingFileIsAsWritten()

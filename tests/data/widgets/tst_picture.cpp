@@ -421,7 +421,8 @@ private slots:
         QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
         QVERIFY(box.pixmap().isNull());
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY2(messages.messages[0].contains(QStringLiteral("FLAGI/Россия.JPG")), qPrintable(messages.messages[0]));
+        QVERIFY2(messages.messages[0].contains(QDir::toNativeSeparators(QStringLiteral("FLAGI/Россия.JPG"))),
+                 qPrintable(messages.messages[0]));
     }
 
     // A preview loading the same unchanged picture on every tick decodes it once.
@@ -505,7 +506,14 @@ private slots:
         QTemporaryDir dir;
         const QString flags = dir.filePath("FLAGI");
         QVERIFY(QDir().mkpath(flags));
-        for (int i = 0; i < 100000; ++i)
+#ifdef Q_OS_WIN
+        // Making a file costs Windows (and Wine, many times more) what a hundred cost
+        // Linux: a smaller large folder, searched the same way.
+        const int files = 5000;
+#else
+        const int files = 100000;
+#endif
+        for (int i = 0; i < files; ++i)
             QFile(flags + QStringLiteral("/Страна %1.JPG").arg(i)).open(QIODevice::WriteOnly);
         backdate(flags, 60);
         testing::DataFolderOverride folder(dir.path());
@@ -528,7 +536,10 @@ private slots:
         QVERIFY(writeBytes(flags + QStringLiteral("/австрия.jpg"), jpegOf(QSize(12, 9), Qt::blue)));
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(12, 9));
-        QCOMPARE(pathLookup(reporter).searches(), 2);
+        // Where the file system itself ignores letter case (Windows), the name opens the
+        // file as it is and no search is needed.
+        const bool caseIgnored = QFileInfo::exists(flags + QStringLiteral("/Австрия.JPG"));
+        QCOMPARE(pathLookup(reporter).searches(), caseIgnored ? 1 : 2);
     }
 
     // Through a real window: the flag window with a many-scan JPEG under a flag's name

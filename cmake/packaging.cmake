@@ -172,6 +172,12 @@ tarvel_debian_field(Package package_name)
 tarvel_debian_field(Section package_section)
 tarvel_debian_field(Priority package_priority)
 tarvel_debian_relations(Recommends package_recommends)
+# The packages named in Depends besides the substitutions (${shlibs:Depends} is computed by
+# debdepends.cmake, ${misc:Depends} is debhelper's): what dpkg-shlibdeps cannot see, the
+# plugins Qt loads by name (WebP pictures) and Qt's own texts in Russian.
+tarvel_debian_relations(Depends package_depends)
+string(REGEX REPLACE "\\$\\{[^}]*\\}(, )?" "" package_depends "${package_depends}")
+string(REGEX REPLACE "(, )+$" "" package_depends "${package_depends}")
 tarvel_debian_field(Description package_description)
 # The first line is the summary; the others lose their leading blank, " ." stands for an
 # empty line. (REGEX REPLACE would apply "^" again after every match.)
@@ -197,6 +203,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION ${package_section})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY ${package_priority})
 # The help is a compiled HTML help file; the program hands it to the desktop's viewer.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "${package_recommends}")
+# Qt's own texts (context menus, standard dialogs) in Russian.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${package_depends}")
 if(TARVEL_WEB_ADDRESS)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TARVEL_WEB_ADDRESS}")
 endif()

@@ -88,6 +88,13 @@ if(TARVEL_SANITIZE)
                COMPILE_DEFINITIONS TARVEL_MONKEY_DEFAULT_ACTIONS=1500)
 endif()
 
+# The tests of codes in pictures draw their barcodes with ZXing's writer where the build
+# reads pictures with ZXing.
+if(TARVEL_BARCODE_PICTURES)
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/lookups/widgets/tst_barcodepictures.cpp APPEND PROPERTY
+               COMPILE_DEFINITIONS TARVEL_BARCODE_PICTURES=1)
+endif()
+
 # The check of every window runs a second time with the screen scaled by two.
 if(TEST shell_widgets_tst_everywindow)
   add_test(NAME shell_widgets_tst_everywindow_scale2 COMMAND tarvel-tests-widgets tst_everywindow)
@@ -131,6 +138,12 @@ if(TARVEL_SANITIZE)
   set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY
                COMPILE_DEFINITIONS TARVEL_SANITIZED_BUILD=1)
 endif()
+
+# The windows on a headless Wayland compositor of their own (weston, qt6-wayland);
+# skipped where those are missing. tst_wayland skips itself on the offscreen platform.
+add_test(NAME shell_wayland COMMAND sh ${CMAKE_SOURCE_DIR}/tests/shell/wayland.sh $<TARGET_FILE:tarvel-tests-widgets>)
+set_tests_properties(shell_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT
+  "LC_ALL=C.UTF-8;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/shell/wayland-leaks.supp")
 
 # The program as a screen reader sees it, over AT-SPI on a virtual screen (xvfb, a
 # private session bus, at-spi2-core, python3-pyatspi); skipped where those are missing.

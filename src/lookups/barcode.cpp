@@ -1,6 +1,7 @@
 #include "lookups/barcode.h"
 
 #include "base/numbers.h"
+#include "lookups/elementstring.h"
 
 #include <QHash>
 
@@ -146,6 +147,14 @@ bool isAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// A marking code typed by a scanner: the answer is for the product inside it, and the
+// lines below say what else it carries.
+shell::Answer elementStringAnswer(const QString &first, const ElementString &e)
+{
+    const QStringList more = elementStringLines(e);
+    return shell::allLines(first, more.value(0), more.value(1));
+}
+
 } // namespace
 
 QList<BarcodePrefix> barcodePrefixes(int width)
@@ -174,6 +183,8 @@ shell::Answer barcodeCountryLookup(const QString &input)
 {
     if (input.isEmpty())
         return shell::emptiedWithMessage(kEnterValue);
+    if (const std::optional<ElementString> e = readElementString(input))
+        return elementStringAnswer(countryOfGtin(e->gtin), *e);
     const QString country = countryByBarcodePrefix(input);
     return firstLineOnly(country.isEmpty() ? notFoundText() : country);
 }
@@ -194,8 +205,18 @@ int expectedCheckDigit(QStringView code)
     return (10 - sum % 10) % 10;
 }
 
+QString countryOfGtin(QStringView gtin14)
+{
+    // The first digit of a GTIN-14 tells the packing level; the prefix follows it.
+    const QString country = countryByBarcodePrefix(gtin14.mid(1));
+    return country.isEmpty() ? notFoundText() : country;
+}
+
 shell::Answer barcodeCheckLookup(const QString &input)
 {
+    // An element string is only recognised with its GTIN's check digit right.
+    if (const std::optional<ElementString> e = readElementString(input))
+        return elementStringAnswer(codeRightText(), *e);
     shell::Answer a;
     const bool numeric = shell::leadingNumber(input) != 0;
     if (numeric && (input.size() == 13 || input.size() == 8)) {
@@ -207,13 +228,23 @@ shell::Answer barcodeCheckLookup(const QString &input)
             return a;
         }
         const bool right = input.back().unicode() - u'0' == expected;
-        return firstLineOnly(right ? QStringLiteral("КОД ВЕРЕН") : QStringLiteral("КОД НЕВЕРЕН"));
+        return firstLineOnly(right ? codeRightText() : codeWrongText());
     }
     if (!numeric)
         a.messagesBefore = {kNotDigital};
     a.lines = {QString(), QString(), QString()};
     a.messagesAfter = {kBadLength};
     return a;
+}
+
+QString codeRightText()
+{
+    return QStringLiteral("КОД ВЕРЕН");
+}
+
+QString codeWrongText()
+{
+    return QStringLiteral("КОД НЕВЕРЕН");
 }
 
 } // namespace tarvel::lookups

@@ -22,7 +22,8 @@ QList<BarcodePrefix> barcodePrefixes(int width);
 // first two nor the first three characters are a key.
 QString countryByBarcodePrefix(QStringView text);
 
-// Click of К1.
+// Click of К1. A GS1 element string (a marking code as a scanner types it) is answered
+// for the GTIN inside it, with its serial, expiry date and batch in lines 2 and 3.
 shell::Answer barcodeCountryLookup(const QString &input);
 
 // The check digit a code of 13 or 8 characters should end with: weight 3 on the data
@@ -30,7 +31,15 @@ shell::Answer barcodeCountryLookup(const QString &input);
 // another or a data character is not an ASCII digit (the last character is not read).
 int expectedCheckDigit(QStringView code);
 
-// Click of Комманда2.
+// The country line for a GTIN-14: the prefix after its packing-level digit, or the
+// common "not found".
+QString countryOfGtin(QStringView gtin14);
+
+// Click of Комманда2; an element string as for К1.
 shell::Answer barcodeCheckLookup(const QString &input);
+
+// The verdicts of the check-digit lookup.
+QString codeRightText();
+QString codeWrongText();
 
 } // namespace tarvel::lookups

@@ -50,11 +50,15 @@ void open(const Desktop &desktop, const QString &compiledPath, const QString &ht
     });
 }
 
-QString failureText(const QString &compiledPath)
+QString failureText(const QString &compiledPath, Failure why)
 {
-    return QStringLiteral("Не удалось открыть справку %1. Нет программы для просмотра справки, "
-                          "или файл справки отсутствует.")
-        .arg(QDir::toNativeSeparators(compiledPath));
+    const QString file = QDir::toNativeSeparators(compiledPath);
+    if (why == Failure::NoFile)
+        return QStringLiteral("Не удалось открыть справку: файл %1 не найден.").arg(file);
+    return QStringLiteral("Не удалось открыть справку %1: не найдена программа для ее просмотра. "
+                          "Установите программу для просмотра справки в формате CHM (например, xchm) "
+                          "или веб-браузер.")
+        .arg(file);
 }
 
 } // namespace tarvel::shell::help

@@ -37,7 +37,12 @@ struct Desktop
 void open(const Desktop &desktop, const QString &compiledPath, const QString &htmlPath,
           const std::function<void(Outcome)> &finished);
 
-// The message when neither could be opened, naming the help file.
-QString failureText(const QString &compiledPath);
+// Why neither could be opened: the help is there but nothing on the desktop reads it, or
+// there is no help to open.
+enum class Failure { NoViewer, NoFile };
+
+// The message when neither could be opened, naming the help file; where only a viewer is
+// missing it says what to install.
+QString failureText(const QString &compiledPath, Failure why = Failure::NoFile);
 
 } // namespace tarvel::shell::help

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -471,6 +472,12 @@ void follow(const std::function<void()> &start, Walk &walk, const std::function<
     QPointer<ModalWatch> watch;
     std::function<void(QWidget *)> step = [&](QWidget *modal) {
         watch = nullptr;
+        // The toolkit's file dialog is the platform's, as message boxes are, not a window of
+        // the program: the walk ends before it.
+        if (qobject_cast<QFileDialog *>(modal)) {
+            modal->close();
+            return;
+        }
         if (walk.next < walk.path.size()) {
             QPushButton *b = modal->findChild<QPushButton *>(walk.path[walk.next++]);
             if (!b) {

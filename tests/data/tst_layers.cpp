@@ -64,8 +64,9 @@ QStringList srcFiles(const QString &srcRoot)
 }
 
 // The lines of a file outside the seam that speak to the operating system: a header of
-// the system (a header ending in ".h" that is neither Qt's nor the compiler's
-// intrinsics) or a test of the system the program is built for.
+// the system (a header ending in ".h" that is neither Qt's, nor the compiler's intrinsics,
+// nor one of a library the program links, which is the same on every system) or a test of
+// the system the program is built for.
 QStringList systemUses(const QString &srcRoot, const QString &file)
 {
     if (file.section(u'/', 0, 0) == QStringLiteral("platform"))
@@ -74,7 +75,7 @@ QStringList systemUses(const QString &srcRoot, const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         return {file + QStringLiteral(": cannot be read")};
     static const QRegularExpression systemHeader(
-        QStringLiteral("^\\s*#\\s*include\\s*<(?!Qt\\w*/|q\\w*\\.h>|\\w*intrin\\.h>)([^>]+\\.h)>"));
+        QStringLiteral("^\\s*#\\s*include\\s*<(?!Qt\\w*/|q\\w*\\.h>|\\w*intrin\\.h>|ZXing/)([^>]+\\.h)>"));
     static const QRegularExpression systemTest(
         QStringLiteral("\\b(Q_OS_\\w+|_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__MINGW\\w*|_MSC_VER)\\b"));
     QStringList uses;
@@ -334,6 +335,12 @@ void TestLayers::systemUsesAreFound_data()
         << "#include <QString>\n#include <QtCore/qglobal.h>\n#include <qnamespace.h>\n#include <cstdio>\n"
            "#include <emmintrin.h>\n#include \"data/files.h\"\n"
         << 0;
+    QTest::newRow("a library the program links") << "lookups/symbolreader.cpp"
+                                                 << "#include <ZXing/ReadBarcode.h>\n"
+                                                 << 0;
+    QTest::newRow("a system header that looks like a library's") << "lookups/symbolreader.cpp"
+                                                                 << "#include <X11/Xlib.h>\n"
+                                                                 << 1;
     QTest::newRow("named in a comment") << "data/files.cpp"
                                         << "// unlike <unistd.h>, Q_OS_LINUX is not asked here\n"
                                         << 0;

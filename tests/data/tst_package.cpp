@@ -172,6 +172,11 @@ void TestPackage::control_data()
                                        << "(^|, )libc6 \\(>= [0-9.]+\\)";
     QTest::newRow("Recommends") << "Recommends"
                                 << "(^|, )xchm($|,)";
+    // Qt's own texts in Russian; the native Wayland platform where there is no XWayland.
+    QTest::newRow("Depends Qt translations") << "Depends"
+                                             << "(^|, )qt6-translations-l10n($|,)";
+    QTest::newRow("Recommends Wayland") << "Recommends"
+                                        << "(^|, )qt6-wayland($|,)";
     QTest::newRow("Maintainer") << "Maintainer"
                                 << "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$";
 }

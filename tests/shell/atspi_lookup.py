@@ -15,6 +15,8 @@ BARCODE = "4600000000003"
 ANSWER = "460-469 - РОССИЯ"
 BUTTON = "Поиск страны по штриховому коду"
 FIELD = "Поле для ввода"
+POSTAL_BUTTON = "Почтовые индексы Российской Федерации"
+POSTAL_LIST = "Список индексов"
 LIMIT = 20.0  # seconds for each step; every wait ends as soon as its condition holds
 
 
@@ -124,6 +126,44 @@ def run(program):
     if line is None:
         fail("no label shows \"%s\"" % ANSWER)
     pyatspi.Registry.deregisterEventListener(heard, "object:state-changed:showing")
+
+    long_list(app, field)
+
+
+def long_list(app, field):
+    """The postal list's 42,000 entries: a screen reader walking the window gets the rows in
+    sight, each a list item named by its entry, and the walk takes moments."""
+    if not field.queryEditableText().setTextContents(""):
+        fail("the input field refused to be emptied")
+    button = find(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == POSTAL_BUTTON)
+    if button is None:
+        fail("no button \"%s\"" % POSTAL_BUTTON)
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else 0)
+
+    def the_list():
+        found = find(app, lambda n: n.getRole() == pyatspi.ROLE_LIST and n.name == POSTAL_LIST)
+        # Filled once it has rows to show.
+        return found if found is not None and found.childCount > 0 else None
+
+    postal = wait_for("the list \"%s\" with rows" % POSTAL_LIST, the_list)
+    started = time.monotonic()
+    count = postal.childCount
+    rows = [postal.getChildAtIndex(i) for i in range(count)]
+    names = [r.name for r in rows]
+    roles = {r.getRole() for r in rows}
+    walked = time.monotonic() - started
+    print("the postal list reports %d children, read in %.3f s: %s ... %s" % (count, walked, names[0], names[-1]))
+    if count > 100:
+        fail("the postal list reports %d children: a screen reader walks every one" % count)
+    if roles != {pyatspi.ROLE_LIST_ITEM} or not all(names):
+        fail("the postal list's children are not named list items: %s" % sorted(str(r) for r in roles))
+    if not all(r.getIndexInParent() == i for i, r in enumerate(rows)):
+        fail("a row does not know its place in the list")
+    if walked > 2.0:
+        fail("reading the rows in sight took %.1f s" % walked)
+    print("OK: the postal list is cheap to read")
 
 
 if __name__ == "__main__":

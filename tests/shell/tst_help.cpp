@@ -18,6 +18,8 @@ private slots:
     void unsureOrFailingDesktop();
     void answersThatComeLater();
     void failureNamesTheFile();
+    void failureSaysWhatIsMissing_data();
+    void failureSaysWhatIsMissing();
 };
 
 void TestHelp::outcomes_data()
@@ -182,6 +184,30 @@ void TestHelp::failureNamesTheFile()
 {
     const QString text = failureText(QStringLiteral("/opt/tarvel/spravka.chm"));
     QVERIFY2(text.contains(QDir::toNativeSeparators("/opt/tarvel/spravka.chm")), qPrintable(text));
+}
+
+void TestHelp::failureSaysWhatIsMissing_data()
+{
+    QTest::addColumn<int>("why");
+    QTest::addColumn<QStringList>("says");
+    QTest::addColumn<QStringList>("never");
+    QTest::newRow("no viewer") << int(Failure::NoViewer)
+                               << QStringList{"не найдена программа", "Установите", "xchm", "/opt/tarvel/spravka.chm"}
+                               << QStringList{"отсутствует", "не найден."};
+    QTest::newRow("no file") << int(Failure::NoFile) << QStringList{"не найден", "/opt/tarvel/spravka.chm"}
+                             << QStringList{"программ", "Установите"};
+}
+
+void TestHelp::failureSaysWhatIsMissing()
+{
+    QFETCH(int, why);
+    QFETCH(QStringList, says);
+    QFETCH(QStringList, never);
+    const QString text = failureText(QStringLiteral("/opt/tarvel/spravka.chm"), Failure(why));
+    for (const QString &s : says)
+        QVERIFY2(text.contains(QDir::toNativeSeparators(s)), qPrintable(s + QStringLiteral(": ") + text));
+    for (const QString &s : never)
+        QVERIFY2(!text.contains(s), qPrintable(s + QStringLiteral(": ") + text));
 }
 
 #include "testmain.h"

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+class QMimeData;
+
 #include <span>
 #include <variant>
 #include <vector>
@@ -60,6 +62,10 @@ struct CommandRow
     Place place;
     const char16_t *tip = nullptr; // tooltip; null: none
     Handler handler;
+    // A command that also answers for what is dropped onto the window or pasted into the
+    // input field (a picture): whether it takes the data, and its answer. Null: none.
+    bool (*takes)(const QMimeData &data) = nullptr;
+    Answer (*fromData)(const QMimeData &data) = nullptr;
 };
 
 // A window opened on its own, with values of its own choosing where it needs any: the

@@ -64,11 +64,9 @@ private:
     QPalette saved;
 };
 
-// What the frame is drawn on: a push button's face, otherwise the nearest filled background.
-QColor surfaceBehind(const QWidget *w, const QStyleOption *option)
+// The nearest filled background at or above w: what lies around a control.
+QColor filledBackground(const QWidget *w, const QStyleOption *option)
 {
-    if (qobject_cast<const QPushButton *>(w))
-        return option->palette.color(QPalette::Button);
     for (const QWidget *v = w; v; v = v->parentWidget()) {
         if (v->autoFillBackground() || v->isWindow())
             return v->palette().color(v->backgroundRole());
@@ -86,17 +84,33 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    // Two pixels wide, solid, in black or yellow, whichever stands out on the surface.
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(frameColorOn(surfaceBehind(widget, option)), 2);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    // On a push button it runs along the edge, wherever the base style asks for it: a
-    // few pixels in, it would strike through the caption of a low button.
-    const QRect along = qobject_cast<const QPushButton *>(widget) ? widget->rect() : option->rect;
-    painter->drawRect(QRectF(along).adjusted(1, 1, -1, -1));
+    if (auto *push = qobject_cast<const QPushButton *>(widget)) {
+        // On a push button it runs along the edge, wherever the base style asks for it: a
+        // few pixels in, it would strike through the caption of a low button. Its two
+        // pixels are one ring that stands out from the window around the button and,
+        // inside it, one that stands out from the button's face (black or yellow each),
+        // so the frame is seen on a dark window as on a light one.
+        const QRectF edge(push->rect());
+        const QColor outer = frameColorOn(filledBackground(push->parentWidget(), option));
+        const QColor inner = frameColorOn(option->palette.color(QPalette::Button));
+        const auto ring = [painter](const QRectF &r, const QColor &c) {
+            painter->fillRect(QRectF(r.left(), r.top(), r.width(), 1), c);
+            painter->fillRect(QRectF(r.left(), r.bottom() - 1, r.width(), 1), c);
+            painter->fillRect(QRectF(r.left(), r.top() + 1, 1, r.height() - 2), c);
+            painter->fillRect(QRectF(r.right() - 1, r.top() + 1, 1, r.height() - 2), c);
+        };
+        ring(edge, outer);
+        ring(edge.adjusted(1, 1, -1, -1), inner);
+    } else {
+        // Two pixels wide, solid, in black or yellow, whichever stands out on the surface.
+        QPen pen(frameColorOn(filledBackground(widget, option)), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+    }
     painter->restore();
 }
 

@@ -21,7 +21,10 @@ const ListDescription kLaundryList = {
     .list = {120, 240, 7095, 2130},
     .listName = u"Список символов на одежде",
     .source = {.stored = laundryEntries, .sorted = false},
-    .preview = {.rows = laundryPreview, .picture = {2640, 2640, 960, 960}, .whitePictures = true},
+    .preview = {.rows = laundryPreview,
+                .picture = {2640, 2640, 960, 960},
+                .whitePictures = true,
+                .emptyName = u"Знак: выберите символ в списке"},
 };
 
 const ListDescription kPackagingList = {
@@ -32,7 +35,10 @@ const ListDescription kPackagingList = {
     .list = {120, 240, 5295, 1935},
     .listName = u"Список знаков на упаковке",
     .source = {.stored = packagingEntries},
-    .preview = {.rows = packagingPreview, .picture = {2040, 2520, 1410, 1410}, .whitePictures = true},
+    .preview = {.rows = packagingPreview,
+                .picture = {2040, 2520, 1410, 1410},
+                .whitePictures = true,
+                .emptyName = u"Знак: выберите знак в списке"},
 };
 
 const shell::CommandRow kCommands[] = {

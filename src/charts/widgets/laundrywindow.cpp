@@ -16,6 +16,7 @@ LaundryWindow::LaundryWindow(QWidget *owner, const lists::ListDescription &descr
     secondPicture = addLabel(QStringLiteral("Picture2"), QString(), tw(3600, 2640, 960, 960), font(),
                              shell::colors::black, shell::colors::white, Qt::AlignLeft | Qt::AlignTop);
     data::reloadOnScreenChange(secondPicture);
+    secondPicture->setAccessibleName(QStringLiteral("Второй вид знака: выберите символ в списке"));
     explanation = addLabel(QStringLiteral("Label1"), QString(), tw(120, 3840, 7050, 975), font(), QColor(0, 0, 128),
                            shell::colors::white, Qt::AlignLeft | Qt::AlignTop);
     explanation->setWordWrap(true);
@@ -27,8 +28,9 @@ void LaundryWindow::showPreview(const lists::PreviewRow &row)
     lists::ListWindow::showPreview(row);
     const bool second =
         pictures().load(secondPicture, shell::text(row.secondPicture), true) == data::PictureStatus::Shown;
-    secondPicture->setAccessibleName(
-        second ? lists::previewPictureName(row, nullptr) + QStringLiteral(", второй вид знака") : QString());
+    secondPicture->setAccessibleName(second ? lists::previewPictureName(row, nullptr)
+                                                  + QStringLiteral(", второй вид знака")
+                                            : QStringLiteral("Второго вида у знака нет"));
     explanation->setText(shell::text(row.text));
     shell::announce(explanation, explanation->text());
 }

@@ -1,6 +1,7 @@
 #include "lists/widgets/listcontrol.h"
 
 #include "data/tdbreader.h"
+#include "lists/widgets/entryview.h"
 #include "shell/widgets/announce.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ ListControl::ListControl(QWidget *parent, bool sorted)
     : QWidget(parent)
     , sorted(sorted)
     , edit(new QLineEdit(this))
-    , view(new QListView(this))
+    , view(new EntryView(this))
     , model(new QStringListModel(this))
 {
     setObjectName(QStringLiteral("Combo1"));
@@ -220,8 +221,10 @@ void ListControl::jumpTo(const QString &typed)
         view->clearSelection();
     } else {
         const QModelIndex index = model->index(int(row));
-        view->setCurrentIndex(index);
+        // Scrolled first: the list tells assistive technologies of a marked entry only
+        // while it is in sight.
         view->scrollTo(index, QAbstractItemView::PositionAtTop);
+        view->setCurrentIndex(index);
     }
     jumping = false;
     showMarkedEntry();

@@ -88,6 +88,8 @@ struct Preview
     const char16_t *pictureKind = nullptr;
     // What it calls the placeholder; null: its file name without the extension.
     const char16_t *placeholderName = nullptr;
+    // What it calls the box while it shows nothing, before a choice.
+    const char16_t *emptyName = u"Рисунок: выберите запись в списке";
 };
 
 // What the window does to the main window.

@@ -49,6 +49,8 @@ ListWindow::ListWindow(QWidget *owner, const ListDescription &description, const
             QStringLiteral("Picture1"), QString(), at(d.preview.picture), font(), shell::colors::black,
             d.preview.whitePictures ? shell::colors::white : shell::colors::darkBlue, Qt::AlignLeft | Qt::AlignTop);
         data::reloadOnScreenChange(previewPicture);
+        // A screen reader meets the box before anything is chosen: it says what will show.
+        previewPicture->setAccessibleName(text(d.preview.emptyName));
     }
     if (d.preview.rows) {
         // Whatever puts a text into the edit line, typing, choosing or the window itself,
@@ -108,8 +110,8 @@ void ListWindow::showPreview(const PreviewRow &row)
 bool ListWindow::showPicture(QLabel *box, const QString &relativeName, const QString &spokenName)
 {
     const bool shown = reporter->load(box, relativeName, true) == data::PictureStatus::Shown;
-    // A screen reader names what the box shows; a blank box is nothing to name.
-    box->setAccessibleName(shown ? spokenName : QString());
+    // A screen reader names what the box shows, or that the picture is missing.
+    box->setAccessibleName(shown ? spokenName : spokenName + QStringLiteral(": рисунок не найден"));
     if (shown && isVisible())
         shell::announce(box, spokenName);
     return shown;

@@ -109,6 +109,9 @@ void ReferenceListWindow::replayInput(const QString &text)
     QLineEdit *target = listControl->editLine();
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, 0, Qt::NoModifier, typed));
     QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, 0, Qt::NoModifier, typed));
+    // Once taken in, the text is selected, as in a search field: what the user types next
+    // replaces it instead of being added to it.
+    QMetaObject::invokeMethod(target, &QLineEdit::selectAll, Qt::QueuedConnection);
 }
 
 } // namespace tarvel::lists

@@ -7,12 +7,15 @@
 #include "lookups/manufacturers.h"
 #include "lookups/meatstamp.h"
 #include "lookups/paintmarks.h"
+#include "lookups/widgets/picturecommand.h"
 
 namespace tarvel::lookups {
 
 namespace {
 
 using shell::ButtonAt;
+using shell::Menu;
+using shell::MenuItemAt;
 
 // Every prefix and maker as one sorted list, no sort button.
 const lists::ListDescription kLists[] = {
@@ -76,6 +79,16 @@ const shell::CommandRow kCommands[] = {
         .place = ButtonAt{3720, 4680},
         .tip = u"В поле для ввода вводить буквенные и цифровые шифры по отдельности (подробнее см. справку)",
         .handler = paintLookup,
+    },
+    {
+        .name = u"kodSnimok",
+        .caption = u"Ко&д со снимка…",
+        .place = MenuItemAt{Menu::Extras, 10},
+        .tip = u"Найти штриховой код товара или код маркировки на снимке и определить страну и верность кода; "
+               u"снимок можно также перетащить в окно или вставить в поле для ввода (Ctrl+V)",
+        .handler = pictureCommand,
+        .takes = holdsPicture,
+        .fromData = pictureDataAnswer,
     },
 };
 

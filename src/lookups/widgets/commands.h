@@ -1,6 +1,6 @@
 #pragma once
-// The lookups' buttons (К1, Комманда2, Комманда3, Command1, Command6, Command7, Command5)
-// and the manufacturer list window.
+// The lookups' buttons (К1, Комманда2, Комманда3, Command1, Command6, Command7, Command5),
+// the menu item that reads a code from a picture, and the manufacturer list window.
 
 #include "base/widgets/commandtable.h"
 

@@ -1,5 +1,6 @@
 #include "shell/widgets/aboutwindow.h"
 
+#include "base/widgets/look.h"
 #include "shell/addresses.h"
 #include "shell/widgets/desktop.h"
 
@@ -10,17 +11,26 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tarvel::shell {
 
 namespace {
 
 // The picture on the left: a label with a barcode under a magnifying glass, the
-// program's own motif, on a light ground for the red name and version. Drawn at the
-// window's scale, so it stays sharp.
+// program's own motif. Drawn for the controls that lie over it: a white band at the top
+// under the white name and version boxes, the window's dark blue where the tickers and
+// the buttons reach over its right part, and the motif on a light card left of them.
+// Drawn at the window's scale, so it stays sharp.
 class AboutPicture : public QWidget
 {
 public:
     using QWidget::QWidget;
+
+    // In twips of the window, as the controls over the picture are placed.
+    static constexpr int bandBottom = 1320; // under the version box (720 + 495), with a margin
+    static constexpr int cardRight = 1800;  // left of the tickers (1920) and the buttons (2040)
+    static constexpr int cardTop = 1440;
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -28,35 +38,47 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const qreal w = width(), h = height();
-        QLinearGradient ground(0, 0, 0, h);
-        ground.setColorAt(0.0, Qt::white);
-        ground.setColorAt(0.45, QColor(214, 226, 255));
-        ground.setColorAt(1.0, QColor(40, 60, 150));
-        p.fillRect(rect(), ground);
+        const qreal t = w / 2730.0; // pixels per twip
+        p.fillRect(rect(), colors::darkBlue);
+        QLinearGradient band(0, 0, 0, bandBottom * t);
+        band.setColorAt(0.0, Qt::white);
+        band.setColorAt(0.8, Qt::white);
+        band.setColorAt(1.0, QColor(214, 226, 255));
+        p.fillRect(QRectF(0, 0, w, bandBottom * t), band);
+
+        const QRectF card(120 * t, cardTop * t, (cardRight - 120) * t, h - (cardTop + 120) * t);
+        QLinearGradient ground(0, card.top(), 0, card.bottom());
+        ground.setColorAt(0.0, QColor(214, 226, 255));
+        ground.setColorAt(1.0, QColor(90, 110, 190));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ground);
+        p.drawRoundedRect(card, 90 * t, 90 * t);
 
         // A goods label with a barcode.
-        const QRectF tag(w * 0.12, h * 0.40, w * 0.70, h * 0.34);
-        p.setPen(QPen(QColor(0, 0, 64), w * 0.012));
+        const QRectF tag(card.left() + card.width() * 0.08, card.top() + card.height() * 0.18, card.width() * 0.70,
+                         card.height() * 0.30);
+        p.setPen(QPen(colors::darkBlue, 25 * t));
         p.setBrush(Qt::white);
-        p.drawRoundedRect(tag, w * 0.04, w * 0.04);
+        p.drawRoundedRect(tag, 60 * t, 60 * t);
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 64));
+        p.setBrush(colors::darkBlue);
         const int bars[] = {2, 1, 1, 3, 1, 2, 1, 1, 3, 2, 1, 1, 2, 3, 1, 1, 2, 1, 1, 3, 1, 2};
         qreal x = tag.left() + tag.width() * 0.08;
         const qreal unit = tag.width() * 0.84 / 40;
         for (int i = 0; i < int(std::size(bars)); ++i) {
             if (i % 2 == 0)
-                p.drawRect(QRectF(x, tag.top() + tag.height() * 0.12, bars[i] * unit, tag.height() * 0.6));
+                p.drawRect(QRectF(x, tag.top() + tag.height() * 0.14, bars[i] * unit, tag.height() * 0.6));
             x += bars[i] * unit;
         }
-        // The magnifying glass over it.
-        const QPointF c(w * 0.60, h * 0.56);
-        const qreal r = w * 0.20;
+        // The magnifying glass over it, its handle down into the card.
+        const qreal r = card.width() * 0.27;
+        const QPointF c(card.left() + card.width() * 0.56, tag.top() + tag.height() * 0.62);
         p.setBrush(QColor(255, 255, 255, 70));
-        p.setPen(QPen(QColor(255, 0, 0), w * 0.035));
+        p.setPen(QPen(colors::red, 75 * t));
         p.drawEllipse(c, r, r);
-        p.setPen(QPen(QColor(120, 0, 0), w * 0.07, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(c + QPointF(r * 0.72, r * 0.72), c + QPointF(r * 1.75, r * 1.75));
+        p.setPen(QPen(QColor(120, 0, 0), 140 * t, Qt::SolidLine, Qt::RoundCap));
+        const QPointF handleEnd(std::min(c.x() + r * 1.5, card.right() - 140 * t), card.bottom() - 200 * t);
+        p.drawLine(c + QPointF(r * 0.45, r * 0.89), handleEnd);
     }
 };
 

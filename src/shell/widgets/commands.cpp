@@ -8,6 +8,7 @@
 #include "shell/widgets/mainwindow.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace tarvel::shell {
 
@@ -34,12 +35,16 @@ Answer helpCommand(const QString &)
         return {};
     underWay = true;
     const QString shown = data::shownDataPath(help::compiledHelpName());
-    help::open(helpDesktop(), data::dataPath(help::compiledHelpName()), data::dataPath(help::htmlHelpName()),
-               [shown](help::Outcome outcome) {
-                   underWay = false;
-                   if (outcome == help::Outcome::Failed)
-                       showMessage(help::failureText(shown), mainWindow());
-               });
+    const QString compiled = data::dataPath(help::compiledHelpName());
+    const QString html = data::dataPath(help::htmlHelpName());
+    help::open(helpDesktop(), compiled, html, [shown, compiled, html](help::Outcome outcome) {
+        underWay = false;
+        if (outcome != help::Outcome::Failed)
+            return;
+        // With the help in place only a program to read it is missing.
+        const bool present = QFileInfo(compiled).isFile() || QFileInfo(html).isFile();
+        showMessage(help::failureText(shown, present ? help::Failure::NoViewer : help::Failure::NoFile), mainWindow());
+    });
     return {};
 }
 

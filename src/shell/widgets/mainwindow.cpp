@@ -10,6 +10,10 @@
 #include "shell/widgets/announce.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -71,6 +75,9 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
         l->setFont(programFont(FontFace::MsSansSerif, lineLayout[i].size, true));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         setColors(l, lineLayout[i].color);
+        // An answer can be copied elsewhere; the keyboard route from field to buttons stays.
+        l->makeSelectable();
+        l->setFocusPolicy(Qt::NoFocus); // until it shows an answer
         lines[i] = l;
     }
 
@@ -113,9 +120,23 @@ MainWindow::MainWindow(std::span<const shell::CommandRow> commands, QWidget *par
         QMenu *menu = row->place.menuItem()->menu == shell::Menu::Extras ? extras : help;
         QAction *a = menu->addAction(QString::fromUtf16(row->caption));
         a->setObjectName(QString::fromUtf16(row->name));
+        if (row->tip) {
+            a->setToolTip(QString::fromUtf16(row->tip));
+            menu->setToolTipsVisible(true); // only items given a tooltip show one
+        }
         connect(a, &QAction::triggered, this, [this, handler = row->handler] { carryOut(handler(inputText())); });
         connected.append(a->objectName());
     }
+
+    for (const shell::CommandRow &row : commands)
+        if (row.takes && row.fromData)
+            takers.push_back(row);
+    if (!takers.empty()) {
+        setAcceptDrops(true);
+    }
+    // Pasting, a scanner's group separators, and drops onto the field itself, which takes
+    // dropped text of its own.
+    inputField->installEventFilter(this);
 
     // The client area is fixed; the menu bar sits above it.
     client->setFixedSize(twipsToPixels(this, 7335), twipsToPixels(this, 6060));
@@ -152,7 +173,14 @@ void MainWindow::setLine(int n, const QString &text)
 {
     if (n < 1 || n > 3)
         return;
-    lines[n - 1]->setText(text);
+    QLabel *l = lines[n - 1];
+    l->setText(text);
+    // An empty line has nothing to select or copy, and a screen reader nothing to name:
+    // it takes no focus, and one that had it hands it back to the input field.
+    const bool empty = text.isEmpty();
+    if (empty && l->hasFocus())
+        inputField->setFocus();
+    l->setFocusPolicy(empty ? Qt::NoFocus : Qt::ClickFocus);
 }
 
 void MainWindow::showLineNow(int n, const QString &text)
@@ -186,6 +214,74 @@ void MainWindow::carryOut(const shell::Answer &answer)
         carryOut(answer.then());
     if (answer.window)
         answer.window(this, [this](const shell::Answer &fromWindow) { carryOut(fromWindow); });
+}
+
+const shell::CommandRow *MainWindow::dataTaker(const QMimeData *data) const
+{
+    if (!data)
+        return nullptr;
+    for (const shell::CommandRow &row : takers)
+        if (row.takes(*data))
+            return &row;
+    return nullptr;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (dataTaker(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (dataTaker(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (const shell::CommandRow *row = dataTaker(event->mimeData())) {
+        event->acceptProposedAction();
+        carryOut(row->fromData(*event->mimeData()));
+    }
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != inputField)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            if (const shell::CommandRow *row = dataTaker(QGuiApplication::clipboard()->mimeData())) {
+                carryOut(row->fromData(*QGuiApplication::clipboard()->mimeData()));
+                return true;
+            }
+        } else if (key->text() == QString(QChar(0x1D))) {
+            // A scanner types the group separator of a marking code as Ctrl+], which a line
+            // edit refuses as a control character: the lookups need it where a field ends.
+            inputField->insert(key->text());
+            return true;
+        }
+        break;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        if (dataTaker(static_cast<QDropEvent *>(event)->mimeData())) {
+            static_cast<QDropEvent *>(event)->acceptProposedAction();
+            return true;
+        }
+        break;
+    case QEvent::Drop:
+        if (dataTaker(static_cast<QDropEvent *>(event)->mimeData())) {
+            dropEvent(static_cast<QDropEvent *>(event));
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QPushButton *MainWindow::button(const QString &objectName) const

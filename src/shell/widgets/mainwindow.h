@@ -8,8 +8,11 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class QLabel;
 class QLineEdit;
+class QMimeData;
 class QPushButton;
 
 namespace tarvel::shell {
@@ -44,10 +47,22 @@ public:
 
     QPushButton *button(const QString &objectName) const;
 
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+#include <vector>
+
     friend QStringList connectedItems(const MainWindow &window);
 
+    // The row that answers for dropped and pasted data, if any.
+    const shell::CommandRow *dataTaker(const QMimeData *data) const;
+
     QStringList connected;
+    std::vector<shell::CommandRow> takers;
     QLineEdit *inputField = nullptr;
     QLabel *lines[3] = {};
 };

@@ -1,6 +1,7 @@
 // The program's style draws each set of colours with one shared palette: what the
 // platform's style keeps of its drawing under the palette's key is found again by the
 // next window with the same colours, and every control is still drawn in its own colours.
+#include "base/widgets/legibility.h"
 #include "base/widgets/look.h"
 #include "base/widgets/programstyle.h"
 
@@ -8,10 +9,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace tarvel::shell;
@@ -85,6 +89,8 @@ private slots:
     void equalColoursShareAPalette();
     void optionIsHandedBackAsItCame();
     void manyColourSetsKeepTheirColours();
+    void focusFrameStandsOutFromButtonAndWindow_data();
+    void focusFrameStandsOutFromButtonAndWindow();
 
 private:
     std::vector<Drawn> drawn;
@@ -180,6 +186,94 @@ void TestProgramStyle::manyColourSetsKeepTheirColours()
         const Drawn *d = drawnFor(drawn, b.get());
         QVERIFY(d);
         QCOMPARE(d->face, b->palette().color(QPalette::Active, QPalette::Button));
+    }
+}
+
+void TestProgramStyle::focusFrameStandsOutFromButtonAndWindow_data()
+{
+    QTest::addColumn<QString>("baseStyle");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QColor>("window");
+    for (const char *base : {"fusion", "windows"}) {
+        for (qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+            for (const auto &[name, colour] :
+                 {std::pair{"dark blue", colors::darkBlue}, std::pair{"white", colors::white}}) {
+                QTest::addRow("%s, %g, on %s", base, ratio, name) << QString::fromLatin1(base) << ratio << colour;
+            }
+        }
+    }
+}
+
+// Measured from the drawn pixels on each side of a focused button: the frame's outer
+// pixels against the window just outside the button, its inner pixels against the face
+// just inside the frame, both at least 3:1.
+void TestProgramStyle::focusFrameStandsOutFromButtonAndWindow()
+{
+    QFETCH(QString, baseStyle);
+    QFETCH(qreal, ratio);
+    QFETCH(QColor, window);
+    QStyle *base = QStyleFactory::create(baseStyle);
+    QVERIFY(base);
+    ProgramStyle program(base);
+
+    QWidget form;
+    form.setStyle(&program);
+    form.setAutoFillBackground(true);
+    QPalette p = form.palette();
+    p.setColor(QPalette::Window, window);
+    form.setPalette(p);
+    form.resize(200, 60);
+    auto *b = new QPushButton(QStringLiteral("Сортировать"), &form);
+    b->setStyle(&program);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setGeometry(20, 16, 152, 28); // whole device pixels at every ratio below
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    b->setFocus();
+    QVERIFY(b->hasFocus());
+
+    QImage image((QSizeF(form.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    form.render(&image);
+
+    const QRect edge(qRound(20 * ratio), qRound(16 * ratio), qRound(152 * ratio), qRound(28 * ratio));
+    // The frame's two pixels in device pixels: the last row surely in it, the first surely past it.
+    const int lastIn = int(std::floor(2 * ratio)) - 1;
+    const int firstPast = int(std::ceil(2 * ratio));
+    struct Side
+    {
+        const char *name;
+        QPoint along; // step along the side
+        QPoint in;    // step into the button
+        QPoint start;
+        int length;
+    };
+    const Side sides[] = {
+        {"top", {1, 0}, {0, 1}, edge.topLeft(), edge.width()},
+        {"bottom", {1, 0}, {0, -1}, edge.bottomLeft(), edge.width()},
+        {"left", {0, 1}, {1, 0}, edge.topLeft(), edge.height()},
+        {"right", {0, 1}, {-1, 0}, edge.topRight(), edge.height()},
+    };
+    for (const Side &side : sides) {
+        int againstWindow = 0, againstFace = 0, total = 0;
+        for (int i = side.length / 4; i < side.length * 3 / 4; ++i, ++total) {
+            const QPoint at = side.start + side.along * i;
+            const QColor outside = image.pixelColor(at - side.in);
+            const QColor outer = image.pixelColor(at);
+            const QColor inner = image.pixelColor(at + side.in * lastIn);
+            const QColor face = image.pixelColor(at + side.in * firstPast);
+            againstWindow += contrastRatio(outer, outside) >= legibleContrast;
+            againstFace += contrastRatio(inner, face) >= legibleContrast;
+        }
+        QVERIFY2(
+            againstWindow * 10 >= total * 9,
+            qPrintable(QStringLiteral("%1: %2 of %3 against the window").arg(side.name).arg(againstWindow).arg(total)));
+        QVERIFY2(
+            againstFace * 10 >= total * 9,
+            qPrintable(QStringLiteral("%1: %2 of %3 against the face").arg(side.name).arg(againstFace).arg(total)));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "lists/widgets/listwindow.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,8 @@ private slots:
     void packaging_data();
     void packaging();
     void brokenPictures();
+    void pictureBoxesAreNamed_data();
+    void pictureBoxesAreNamed();
     void windChill();
 };
 
@@ -365,6 +368,64 @@ void TestSymbolWindows::packaging()
         else
             choose(list, text);
         QCOMPARE(shownPicture(w->findChild<QLabel *>("Picture1"), packagingPictures()), picture);
+    });
+}
+
+// What a screen reader hears for each picture box, empty before a choice and after one.
+void TestSymbolWindows::pictureBoxesAreNamed_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("row"); // the row of the preview table to choose
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    int withSecond = -1;
+    int withoutSecond = -1;
+    const auto laundry = laundryPreview();
+    for (int i = 0; i < int(laundry.size()); ++i) {
+        int &first = laundry[size_t(i)].secondPicture ? withSecond : withoutSecond;
+        if (first < 0)
+            first = i;
+    }
+    QVERIFY(withSecond >= 0 && withoutSecond >= 0);
+    const QString keyWith = QString::fromUtf16(laundry[size_t(withSecond)].key).trimmed();
+    const QString keyWithout = QString::fromUtf16(laundry[size_t(withoutSecond)].key).trimmed();
+    const QString packagingKey = QString::fromUtf16(packagingPreview()[0].key).trimmed();
+
+    QTest::newRow("laundry, the sign") << "rs"
+                                       << "Picture1" << withoutSecond << "Знак: выберите символ в списке" << keyWithout;
+    QTest::newRow("laundry, its second view")
+        << "rs"
+        << "Picture2" << withSecond << "Второй вид знака: выберите символ в списке"
+        << keyWith + QStringLiteral(", второй вид знака");
+    QTest::newRow("laundry, no second view")
+        << "rs"
+        << "Picture2" << withoutSecond << "Второй вид знака: выберите символ в списке"
+        << "Второго вида у знака нет";
+    QTest::newRow("packaging, the sign") << "UPZN"
+                                         << "Picture1" << 0 << "Знак: выберите знак в списке" << packagingKey;
+}
+
+void TestSymbolWindows::pictureBoxesAreNamed()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, box);
+    QFETCH(int, row);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    ProgramWindow main;
+    main.show();
+    withWindow(main, qPrintable(menuItem), [&](QWidget *w) {
+        auto *picture = w->findChild<QLabel *>(box);
+        QVERIFY(picture);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(picture);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), before);
+        auto *list = w->findChild<ListControl *>();
+        const auto rows = menuItem == "rs" ? laundryPreview() : packagingPreview();
+        choose(list, QString::fromUtf16(rows[size_t(row)].key));
+        QCOMPARE(spoken->text(QAccessible::Name), after);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "lists/widgets/referencelistwindow.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <functional>
 #include <memory>
 
 using namespace tarvel;
@@ -406,6 +408,200 @@ private slots:
         w.replayInput(QStringLiteral("Горно"));
         QTRY_COMPARE(w.list()->text(), QStringLiteral("Горно"));
         QCOMPARE(w.list()->currentRow(), qsizetype(1));
+    }
+
+    // A screen reader asking the list for its children gets the rows in sight, each named
+    // by its entry, however many entries the list holds; typing brings others in sight.
+    void screenReadersSeeTheRowsInSight_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<QString>("typed"); // empty: nothing typed
+        QTest::newRow("empty") << 0 << "";
+        QTest::newRow("fewer than fit") << 3 << "";
+        QTest::newRow("fewer than fit, one marked") << 3 << "Запись 00001";
+        QTest::newRow("fifty thousand") << 50000 << "";
+        QTest::newRow("fifty thousand, jumped into") << 50000 << "Запись 31";
+        QTest::newRow("fifty thousand, jumped to the end") << 50000 << "Запись 49999";
+    }
+
+    void screenReadersSeeTheRowsInSight()
+    {
+        QFETCH(int, entries);
+        QFETCH(QString, typed);
+        ListControl c;
+        c.resize(300, 300);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        QStringList all;
+        for (int i = 0; i < entries; ++i)
+            all << QStringLiteral("Запись %1").arg(i, 5, 10, QChar(u'0'));
+        c.setEntries(all);
+        if (!typed.isEmpty())
+            testing::typeText(c.editLine(), typed);
+
+        QListView *view = c.listView();
+        // The rows in sight, found from the view's own layout.
+        QStringList inSight;
+        for (int row = 0; row < entries; ++row) {
+            const QRect r = view->visualRect(view->model()->index(row, 0));
+            if (r.intersects(view->viewport()->rect()))
+                inSight << c.entry(row);
+            else if (!inSight.isEmpty())
+                break;
+        }
+        QVERIFY(inSight.size() <= 40);
+
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), int(inSight.size()));
+        const QRect viewOnScreen(view->viewport()->mapToGlobal(QPoint()), view->viewport()->size());
+        QStringList named;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *row = list->child(i);
+            QVERIFY(row && row->isValid());
+            QCOMPARE(row->role(), QAccessible::ListItem);
+            QCOMPARE(row->parent(), list);
+            QCOMPARE(list->indexOfChild(row), i);
+            QVERIFY(viewOnScreen.intersects(row->rect()));
+            QCOMPARE(list->childAt(row->rect().center().x(), row->rect().center().y()), row);
+            QCOMPARE(bool(row->state().selected),
+                     c.currentRow() >= 0 && row->text(QAccessible::Name) == c.entry(c.currentRow()));
+            named << row->text(QAccessible::Name);
+        }
+        QCOMPARE(named, inSight);
+        QVERIFY(!list->child(list->childCount()));
+        QVERIFY(!list->child(-1));
+        if (!typed.isEmpty() && entries > 0) {
+            QVERIFY(named.contains(c.entry(c.currentRow())));
+            QVERIFY(c.entry(c.currentRow()).startsWith(typed));
+        }
+        // A new fill: the rows asked about before describe the new entries.
+        if (list->childCount() > 0) {
+            QAccessibleInterface *first = list->child(0);
+            c.setEntries({QStringLiteral("Другая")});
+            QCOMPARE(list->childCount(), 1);
+            QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Другая"));
+            QVERIFY(first != list->child(0) || first->text(QAccessible::Name) == QStringLiteral("Другая"));
+        }
+    }
+
+    // Typing marks entries without telling a screen reader that the focus left the edit
+    // line; a marked entry in sight is reported selected by its place among the children.
+    void typingLeavesTheFocusInTheEditLine()
+    {
+        ListControl c;
+        c.resize(300, 300);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        QStringList all;
+        for (int i = 0; i < 5000; ++i)
+            all << QStringLiteral("Запись %1").arg(i, 5, 10, QChar(u'0'));
+        c.setEntries(all);
+        c.editLine()->setFocus();
+
+        struct Seen
+        {
+            QAccessible::Event type;
+            QAccessible::Role role;
+            QString name;
+        };
+        static QList<Seen> seen;
+        seen.clear();
+        QAccessible::setActive(true);
+        // Qt drops every accessibility event unless a bridge listens (offscreen has none):
+        // this runs under X with the AT-SPI bus.
+        if (!QAccessible::isActive())
+            QSKIP("no accessibility bridge on this platform: run on xcb with the AT-SPI bus");
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent *e) {
+            QAccessibleInterface *about = e->accessibleInterface();
+            seen.append({e->type(), about ? about->role() : QAccessible::NoRole,
+                         about ? about->text(QAccessible::Name) : QString()});
+        });
+        testing::typeText(c.editLine(), QStringLiteral("Запись 0420"));
+        QTest::keyClick(c.editLine(), Qt::Key_Down);
+        QAccessible::installUpdateHandler(previous);
+        QAccessible::setActive(false);
+
+        QCOMPARE(c.text(), QStringLiteral("Запись 04201"));
+        // Each key marks an entry on the way, told even when typing scrolls to it from far
+        // away; the last one marked is the one in the edit line.
+        QStringList selectedNames;
+        for (const Seen &e : std::as_const(seen)) {
+            QVERIFY2(!(e.type == QAccessible::Focus && e.role != QAccessible::EditableText),
+                     qPrintable(QStringLiteral("focus went to %1 \"%2\"").arg(int(e.role)).arg(e.name)));
+            if (e.type == QAccessible::SelectionAdd) {
+                // Named by its place among the rows in sight, not by its row in the list.
+                QCOMPARE(e.role, QAccessible::ListItem);
+                selectedNames << e.name;
+            }
+        }
+        QVERIFY2(selectedNames.contains(QStringLiteral("Запись 04200")), qPrintable(selectedNames.join(u'|')));
+        QCOMPARE(selectedNames.value(selectedNames.size() - 1), QStringLiteral("Запись 04201"));
+    }
+
+    // Every object a screen reader finds under the list window, walked as one walks it
+    // when the window opens: few, and answered at once, with 50,000 entries.
+    void walkingALongListIsCheap()
+    {
+        ListControl c;
+        c.resize(300, 300);
+        c.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&c));
+        QStringList all;
+        for (int i = 0; i < 50000; ++i)
+            all << QStringLiteral("Запись %1").arg(i, 5, 10, QChar(u'0'));
+        c.setEntries(all);
+        QElapsedTimer clock;
+        clock.start();
+        int visited = 0;
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+            ++visited;
+            (void)node->text(QAccessible::Name);
+            (void)node->state();
+            (void)node->rect();
+            for (int i = 0; i < node->childCount(); ++i)
+                if (QAccessibleInterface *child = node->child(i))
+                    walk(child);
+        };
+        walk(QAccessible::queryAccessibleInterface(&c));
+        QVERIFY2(visited < 100, qPrintable(QString::number(visited)));
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // The replayed text ends up selected, so the user's first key replaces it.
+    void replayedTextIsReplacedByTyping_data()
+    {
+        QTest::addColumn<QString>("replayed");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<qsizetype>("row");
+        QTest::newRow("digits, then a name") << "190000"
+                                             << "Гор" << qsizetype(1);
+        QTest::newRow("a name, then another") << "Моск"
+                                              << "Гор" << qsizetype(1);
+        QTest::newRow("nothing found, then a name") << "Ъ"
+                                                    << "Мос" << qsizetype(2);
+    }
+
+    void replayedTextIsReplacedByTyping()
+    {
+        QFETCH(QString, replayed);
+        QFETCH(QString, typed);
+        QFETCH(qsizetype, row);
+        QTemporaryDir dir;
+        testing::writeCp1251File(dir.path(), "index.tdb", QString::fromUtf8(kPostal));
+        testing::DataFolderOverride folder(dir.path());
+        FileListWindow w(QStringLiteral("\\index.tdb"), SwapRule::FixedWidth, false);
+        w.replayInput(replayed);
+        w.fill();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.list()->setFocus();
+        QTRY_COMPARE(w.list()->text(), replayed);
+        QTRY_COMPARE(w.list()->editLine()->selectedText(), replayed);
+        testing::typeText(w.list()->editLine(), typed);
+        QCOMPARE(w.list()->text(), typed);
+        QCOMPARE(w.list()->currentRow(), row);
     }
 
     // Replay costs as much as the text is long: 30,000 characters once took 82 s.

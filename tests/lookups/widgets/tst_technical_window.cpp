@@ -23,7 +23,7 @@ namespace {
 // Closes whatever modal window the next event-loop turn finds open and reports whether
 // there was one. A click that opens no window returns first; the caller then lets the
 // pending check run with processEvents.
-struct ModalWatch
+struct ReplacementWatch
 {
     bool opened = false;
     QString name;
@@ -319,7 +319,7 @@ void TestTechnicalWindow::listOpensOnlyOnEmptyField()
 
     MessageCatcher catcher;
     w->setInputText(input);
-    ModalWatch watch;
+    ReplacementWatch watch;
     watch.arm();
     QTest::mouseClick(w->button(QStringLiteral("Command6")), Qt::LeftButton);
     QCoreApplication::processEvents();

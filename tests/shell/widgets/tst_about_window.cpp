@@ -62,6 +62,7 @@ private slots:
     void reopeningStartsAgain();
     void buttonsOpenTheAddresses();
     void textsFit();
+    void pictureFitsTheControlsOverIt();
 };
 
 void TestAboutWindow::layout()
@@ -269,6 +270,64 @@ void TestAboutWindow::textsFit()
         QVERIFY2(widest <= l4->width(), qPrintable(QString("%1 > %2").arg(widest).arg(l4->width())));
         QLabel *l2 = label(w, "L2");
         QVERIFY(QFontMetrics(l2->font()).horizontalAdvance(l2->text()) <= l2->width());
+    });
+}
+
+// The picture is drawn for what lies over it: where the tickers and the buttons reach
+// over its right part it shows the window's own dark blue, under the white name and
+// version boxes it is white, and its magnifying glass lies clear of all of them.
+void TestAboutWindow::pictureFitsTheControlsOverIt()
+{
+    ProgramWindow main;
+    main.show();
+    withAbout(main, [](QWidget *w) {
+        QWidget *picture = w->findChild<QWidget *>("Image1");
+        QVERIFY(picture);
+        const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = drawn.devicePixelRatio();
+        // The part of a control's rectangle that lies over the picture, in the grab's pixels.
+        const auto over = [&](const char *name) {
+            QWidget *c = w->findChild<QWidget *>(QString::fromLatin1(name));
+            if (!c)
+                return QRect();
+            // The controls are the picture's siblings, not its children: map through the window.
+            const QPoint at = c->mapTo(w, QPoint()) - picture->mapTo(w, QPoint());
+            const QRect r = QRect(at, c->size()).intersected(picture->rect());
+            return QRect((r.topLeft() * ratio), (r.size() * ratio));
+        };
+        const auto everyPixel = [&](const QRect &r, const std::function<bool(QColor)> &ok) {
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (!ok(drawn.pixelColor(x, y)))
+                        return QStringLiteral("%1 at %2,%3").arg(drawn.pixelColor(x, y).name()).arg(x).arg(y);
+            return QString();
+        };
+        for (const char *name : {"L3", "L4", "C1", "Command2", "Command1"}) {
+            const QRect r = over(name);
+            QVERIFY2(!r.isEmpty(), name); // they do reach over the picture
+            // A pixel's width of the edge may blend with the card's.
+            const QString bad = everyPixel(r.adjusted(1, 0, 0, 0), [](QColor c) { return c == colors::darkBlue; });
+            QVERIFY2(bad.isEmpty(), qPrintable(QString::fromLatin1(name) + u' ' + bad));
+        }
+        for (const char *name : {"Label4", "L2"}) {
+            const QString bad = everyPixel(over(name), [](QColor c) { return qGray(c.rgb()) > 200; });
+            QVERIFY2(bad.isEmpty(), qPrintable(QString::fromLatin1(name) + u' ' + bad));
+        }
+        // The glass's red rim is drawn, and none of it under a control.
+        int red = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) {
+                    ++red;
+                    for (const char *name : {"Label4", "L2", "L3", "L4", "C1", "Command2", "Command1"})
+                        QVERIFY2(!over(name).contains(x, y), qPrintable(QStringLiteral("%1 over the glass at %2,%3")
+                                                                            .arg(QString::fromLatin1(name))
+                                                                            .arg(x)
+                                                                            .arg(y)));
+                }
+            }
+        QVERIFY2(red > drawn.width(), qPrintable(QString::number(red)));
     });
 }
 

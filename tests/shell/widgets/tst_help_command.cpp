@@ -91,6 +91,10 @@ void TestHelpCommand::outcomes()
         QCOMPARE(messages.messages.size(), 1);
         QVERIFY2(messages.messages[0].contains(QDir::toNativeSeparators(data::dataPath("\\spravka.chm"))),
                  qPrintable(messages.messages[0]));
+        // The help is there: what is missing is a program to read it.
+        QVERIFY2(messages.messages[0].contains(QStringLiteral("не найдена программа")),
+                 qPrintable(messages.messages[0]));
+        QVERIFY2(!messages.messages[0].contains(QStringLiteral("отсутствует")), qPrintable(messages.messages[0]));
     } else {
         QVERIFY(messages.messages.isEmpty());
     }

@@ -8,6 +8,8 @@
 #include "testutil.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
@@ -16,9 +18,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -220,7 +224,8 @@ private slots:
         QStringList seen{cur->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
             cur = cur->nextInFocusChain();
-            while (cur->focusPolicy() == Qt::NoFocus || !cur->isEnabled())
+            // Tab passes by what takes the focus only from a click (the result lines).
+            while (!(cur->focusPolicy() & Qt::TabFocus) || !cur->isEnabled())
                 cur = cur->nextInFocusChain();
             seen << cur->objectName();
         }
@@ -250,6 +255,7 @@ private slots:
                              "UPZN=Расшифровка &знаков на упаковке",
                              "tk=&Телефонные коды стран",
                              "fk=&Флаги и коды стран, символика международных организаций",
+                             "kodSnimok=Ко&д со снимка…",
                          }));
         QStringList help;
         for (QAction *a : top[1]->menu()->actions()) {
@@ -334,6 +340,71 @@ private slots:
         QVERIFY(checked);
     }
 
+    // The box's sign is made for the screen: as many device pixels as it covers, with
+    // edges one or two pixels soft at most, as a picture enlarged from a smaller one is not.
+    void warningSignIsSharp_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        for (qreal r : {1.0, 1.25, 1.5, 2.0, 3.0})
+            QTest::newRow(qPrintable(QString::number(r))) << r;
+    }
+
+    void warningSignIsSharp()
+    {
+        QFETCH(qreal, ratio);
+        for (const bool drawn : {true, false}) {
+            const QPixmap pm = drawn ? drawnWarningPixmap(32, ratio) : warningPixmap(32, ratio);
+            QCOMPARE(pm.devicePixelRatio(), ratio);
+            QCOMPARE(pm.width(), qRound(32 * ratio));
+            QCOMPARE(pm.height(), qRound(32 * ratio));
+            QCOMPARE(pm.deviceIndependentSize().toSize(), QSize(32, 32));
+        }
+        // Across the triangle at two thirds of its height: transparent, edge, yellow,
+        // edge, transparent; the steps between clear and opaque are the soft part.
+        const QImage image = drawnWarningPixmap(32, ratio).toImage().convertToFormat(QImage::Format_ARGB32);
+        const int y = image.height() * 2 / 3;
+        int soft = 0;
+        int opaque = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            if (alpha > 25 && alpha < 230)
+                ++soft;
+            else if (alpha >= 230)
+                ++opaque;
+        }
+        QVERIFY2(opaque > image.width() / 3, qPrintable(QString::number(opaque)));
+        QVERIFY2(soft <= 4, qPrintable(QString::number(soft)));
+        // The yellow face and the dark mark are there.
+        const QColor face = image.pixelColor(image.width() / 2 - qRound(6 * ratio), y);
+        QVERIFY2(face.red() > 200 && face.green() > 150 && face.blue() < 80, qPrintable(face.name()));
+        const QColor mark = image.pixelColor(image.width() / 2, image.height() / 2);
+        QVERIFY2(qGray(mark.rgb()) < 80, qPrintable(mark.name()));
+    }
+
+    void messageBoxShowsTheSharpSign()
+    {
+        testing::ProgramWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QPixmap shown;
+        QMessageBox::Icon kind = QMessageBox::NoIcon;
+        testing::whenModalOpens([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            kind = box->icon();
+            if (auto *sign = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label")))
+                shown = sign->pixmap();
+            box->button(QMessageBox::Ok)->click();
+        });
+        showMessage(QStringLiteral("Текст сообщения"), &w);
+        QCOMPARE(kind, QMessageBox::Warning); // still a warning to a screen reader
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown.devicePixelRatio(), w.devicePixelRatioF());
+        const int side = w.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        QCOMPARE(shown.width(), qRound(side * w.devicePixelRatioF()));
+        QCOMPARE(shown.toImage(), warningPixmap(side, w.devicePixelRatioF()).toImage());
+    }
+
     void everyItemHasExactlyOneCommand()
     {
         testing::ProgramWindow w;
@@ -345,7 +416,7 @@ private slots:
             for (QAction *item : menu->menu()->actions())
                 items << item->objectName();
         }
-        QCOMPARE(items.size(), 12 + 9 + 2);
+        QCOMPARE(items.size(), 12 + 10 + 2);
         const QStringList &connected = shell::connectedItems(w);
         // Every row names an item the window has.
         QCOMPARE(qsizetype(programCommands().size()), connected.size());
@@ -384,7 +455,7 @@ private slots:
             }
         }
         QCOMPARE(buttons.size(), 12);
-        QCOMPARE(items.size(), 9 + 2);
+        QCOMPARE(items.size(), 10 + 2);
     }
 
     // A window hands its answer to the main window that opened it, not to another one.
@@ -436,6 +507,122 @@ private slots:
         QCOMPARE(w.line(1), QStringLiteral("Идет поиск"));
         QCOMPARE(w.line(2), QStringLiteral("итог"));
         QCOMPARE(w.line(3), QString());
+    }
+
+    // An answer can be copied: selected with the keyboard after a click, with the mouse,
+    // or from the context menu, and Ctrl+C puts the selection on the clipboard.
+    void resultLinesCanBeCopied_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("copied");
+        const QString answer = QStringLiteral("460-469 - РОССИЯ");
+        for (int n = 1; n <= 3; ++n) {
+            const QByteArray m = "M" + QByteArray::number(n);
+            QTest::newRow(m + " click, Ctrl+A") << n << "keys" << answer;
+            QTest::newRow(m + " shift+end from the start") << n << "shift+end" << answer;
+            QTest::newRow(m + " mouse drag") << n << "drag" << answer;
+            QTest::newRow(m + " context menu") << n << "menu" << answer;
+        }
+        // A long answer is drawn smaller to fit; the text copied is still all of it.
+        const QString long_ = QStringLiteral("Эмульгатор, стабилизатор, загуститель и влагоудерживающий агент в "
+                                             "мясных и молочных продуктах, соусах и кондитерских изделиях");
+        QTest::newRow("M2 long, Ctrl+A") << 2 << "keys" << long_;
+        QTest::newRow("M2 long, context menu") << 2 << "menu" << long_;
+    }
+
+    void resultLinesCanBeCopied()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, how);
+        QFETCH(QString, copied);
+        testing::ProgramWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setLine(line, copied);
+        auto *l = w.findChild<QLabel *>(QStringLiteral("M%1").arg(line));
+        QVERIFY(l);
+        QGuiApplication::clipboard()->clear();
+        QTest::qWait(0);
+
+        if (how == "keys" || how == "shift+end") {
+            QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(2, l->height() / 2));
+            QCOMPARE(QApplication::focusWidget(), l);
+            if (how == "keys")
+                QTest::keyClick(l, Qt::Key_A, Qt::ControlModifier);
+            else
+                QTest::keyClick(l, Qt::Key_End, Qt::ShiftModifier);
+            QCOMPARE(l->selectedText(), copied);
+            QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
+        } else if (how == "drag") {
+            // From left of the first letter to past the last one.
+            const int y = l->height() / 2;
+            QTest::mousePress(l, Qt::LeftButton, {}, QPoint(0, y));
+            QMouseEvent move(QEvent::MouseMove, QPointF(l->width() - 1, y), l->mapToGlobal(QPointF(l->width() - 1, y)),
+                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(l, &move);
+            QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(l->width() - 1, y));
+            QCOMPARE(l->selectedText(), copied);
+            QTest::keyClick(l, Qt::Key_C, Qt::ControlModifier);
+        } else {
+            // The usual context menu, whatever language it speaks: select all, then copy.
+            QStringList seen;
+            auto chooseFromMenu = [&seen, l](const QString &wanted) {
+                bool handled = false;
+                QTimer::singleShot(0, l, [&seen, &handled, wanted] {
+                    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                    if (!menu)
+                        return;
+                    handled = true;
+                    seen.clear();
+                    QAction *chosen = nullptr;
+                    for (QAction *a : menu->actions()) {
+                        if (a->isSeparator())
+                            continue;
+                        seen << a->objectName();
+                        if (a->objectName() == wanted && a->isEnabled())
+                            chosen = a;
+                    }
+                    menu->close();
+                    if (chosen)
+                        chosen->trigger();
+                });
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), l->mapToGlobal(QPoint(2, 2)));
+                QApplication::sendEvent(l, &event);
+                // The menu pops up and the timer finds it once events are handled.
+                QTRY_VERIFY(handled);
+            };
+            chooseFromMenu(QStringLiteral("select-all"));
+            QCOMPARE(seen, (QStringList{"edit-copy", "select-all"}));
+            QCOMPARE(l->selectedText(), copied);
+            chooseFromMenu(QStringLiteral("edit-copy"));
+        }
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        // Copying leaves the answer as it was.
+        QCOMPARE(w.line(line), copied);
+    }
+
+    // Tab goes on from the input field to the buttons, never to a result line, even when
+    // one of them took the focus from a click.
+    void tabPassesTheResultLinesBy()
+    {
+        testing::ProgramWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setLine(1, QStringLiteral("ответ"));
+        auto *m1 = w.findChild<QLabel *>(QStringLiteral("M1"));
+        QTest::mouseClick(m1, Qt::LeftButton, {}, QPoint(2, m1->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), m1);
+        w.input()->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 14; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        for (const char *name : {"M1", "M2", "M3"})
+            QVERIFY2(!reached.contains(QString::fromLatin1(name)), qPrintable(reached.join(u' ')));
+        QCOMPARE(reached.first(), QStringLiteral("Command6"));
+        QCOMPARE(reached.at(12), QStringLiteral("T1"));
     }
 
     void resultLinesHelpers()

@@ -17,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -109,6 +110,11 @@ private:
             return;
         }
         QTimer::singleShot(0, [this] { step(); });
+        // The toolkit's file dialog browses the user's folders, not the program: shut it.
+        if (qobject_cast<QFileDialog *>(top)) {
+            closeTop(top);
+            return;
+        }
         if (commandIndex < commands().size()) {
             commandStep(top);
             return;

@@ -141,9 +141,12 @@ endif()
 
 # The windows on a headless Wayland compositor of their own (weston, qt6-wayland);
 # skipped where those are missing. tst_wayland skips itself on the offscreen platform.
-add_test(NAME shell_wayland COMMAND sh ${CMAKE_SOURCE_DIR}/tests/shell/wayland.sh $<TARGET_FILE:tarvel-tests-widgets>)
-set_tests_properties(shell_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT
-  "LC_ALL=C.UTF-8;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/shell/wayland-leaks.supp")
+# Wayland is Linux's: a Windows build leaves it out.
+if(NOT WIN32)
+  add_test(NAME shell_wayland COMMAND sh ${CMAKE_SOURCE_DIR}/tests/shell/wayland.sh $<TARGET_FILE:tarvel-tests-widgets>)
+  set_tests_properties(shell_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT
+    "LC_ALL=C.UTF-8;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/shell/wayland-leaks.supp")
+endif()
 
 # The program as a screen reader sees it, over AT-SPI on a virtual screen (xvfb, a
 # private session bus, at-spi2-core, python3-pyatspi); skipped where those are missing.

@@ -74,7 +74,8 @@ lookup() { # installed folder (Windows path), scale
   if [ "$2" = 1 ]; then
     "$wine" "$1\\tarvel.exe" >"$scratch/program.log" 2>&1 &
   else
-    "$wine" cmd /c "set QT_SCALE_FACTOR=$2&& $1\\tarvel.exe" >"$scratch/program.log" 2>&1 &
+    # cmd's cd takes a folder with blanks (Program Files) unquoted; a program path would not.
+    "$wine" cmd /c "cd /d $1&& set QT_SCALE_FACTOR=$2&& tarvel.exe" >"$scratch/program.log" 2>&1 &
   fi
   window=
   for _ in $(seq 120); do

@@ -19,6 +19,13 @@
 option(TARVEL_UNITY_TESTS "Compile the test files of a folder together" ON)
 
 set(TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+# On Windows, Qt Test writes to the debugger rather than to a standard output that is not
+# a console (CTest's pipe): this keeps the results where CTest reads them. And the offscreen
+# platform reads its fonts from one folder (Qt's own by default, which has none): the
+# Windows fonts folder, where the Wine prefix keeps the metric-compatible fonts.
+if(WIN32)
+  list(APPEND TEST_ENVIRONMENT "QT_FORCE_STDERR_LOGGING=1" "QT_QPA_FONTDIR=C:\\windows\\Fonts")
+endif()
 
 # Adds the test executable of one kind (core or widgets) with the files of every
 # subsystem, and a CTest entry a file.
@@ -67,6 +74,11 @@ function(tarvel_add_test_executable target kind)
   endforeach()
 endfunction()
 
+# The picture test includes the Windows header there: kept out of its folder's unity build.
+if(WIN32)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/tests/data/widgets/tst_picture.cpp PROPERTIES
+                              SKIP_UNITY_BUILD_INCLUSION ON)
+endif()
 tarvel_add_test_executable(tarvel-tests-core core)
 tarvel_add_test_executable(tarvel-tests-widgets widgets)
 
@@ -93,6 +105,23 @@ if(TEST shell_widgets_tst_everywindow)
   add_test(NAME shell_widgets_tst_everywindow_windowsstyle COMMAND tarvel-tests-widgets tst_everywindow)
   set_tests_properties(shell_widgets_tst_everywindow_windowsstyle PROPERTIES
     ENVIRONMENT "${TEST_ENVIRONMENT};QT_STYLE_OVERRIDE=windows" TIMEOUT 600)
+  # A Windows build runs it once more on Windows' own platform plugin, under Wine on a
+  # virtual screen, at scale 1 and 2: real windows, Windows' fonts and styles. One Wine
+  # prefix of their own (a desktop on a screen, while the others run on none), one at a time.
+  if(WIN32 AND CMAKE_CROSSCOMPILING AND TARVEL_WINE)
+    find_program(TARVEL_XVFB_RUN xvfb-run)
+    if(TARVEL_XVFB_RUN)
+      foreach(scale 1 2)
+        set(name shell_widgets_tst_everywindow_windowsplatform_scale${scale})
+        add_test(NAME ${name}
+                 COMMAND ${TARVEL_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp"
+                         sh ${CMAKE_BINARY_DIR}/wine-run.sh $<TARGET_FILE:tarvel-tests-widgets> tst_everywindow)
+        set_tests_properties(${name} PROPERTIES
+          ENVIRONMENT "QT_QPA_PLATFORM=windows;QT_SCALE_FACTOR=${scale};QT_FORCE_STDERR_LOGGING=1;TARVEL_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-screen"
+          RESOURCE_LOCK wine-screen TIMEOUT 900)
+      endforeach()
+    endif()
+  endif()
 endif()
 
 # The package test packs this build with cpack: the program and its compressed documents
@@ -100,7 +129,10 @@ endif()
 # post-office extract.
 set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS TARVEL_CPACK="${CMAKE_CPACK_COMMAND}" TARVEL_APP_ID="${TARVEL_APP_ID}")
-add_dependencies(tarvel-tests-core tarvel package_docs tarvel-gendata tarvel-postextract)
+add_dependencies(tarvel-tests-core tarvel tarvel-gendata tarvel-postextract)
+if(TARGET package_docs)
+  add_dependencies(tarvel-tests-core package_docs)
+endif()
 # A sanitized program keeps the source paths in its type descriptors; it is never shipped.
 if(TARVEL_SANITIZE)
   set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/data/tst_package.cpp APPEND PROPERTY
@@ -109,11 +141,31 @@ endif()
 
 # The windows on a headless Wayland compositor of their own (weston, qt6-wayland);
 # skipped where those are missing. tst_wayland skips itself on the offscreen platform.
-add_test(NAME shell_wayland COMMAND sh ${CMAKE_SOURCE_DIR}/tests/shell/wayland.sh $<TARGET_FILE:tarvel-tests-widgets>)
-set_tests_properties(shell_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT
-  "LC_ALL=C.UTF-8;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/shell/wayland-leaks.supp")
+# Wayland is Linux's: a Windows build leaves it out.
+if(NOT WIN32)
+  add_test(NAME shell_wayland COMMAND sh ${CMAKE_SOURCE_DIR}/tests/shell/wayland.sh $<TARGET_FILE:tarvel-tests-widgets>)
+  set_tests_properties(shell_wayland PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT
+    "LC_ALL=C.UTF-8;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/shell/wayland-leaks.supp")
+endif()
 
 # The program as a screen reader sees it, over AT-SPI on a virtual screen (xvfb, a
 # private session bus, at-spi2-core, python3-pyatspi); skipped where those are missing.
-add_test(NAME shell_atspi_lookup COMMAND sh ${CMAKE_SOURCE_DIR}/tests/shell/atspi_lookup.sh $<TARGET_FILE:tarvel>)
-set_tests_properties(shell_atspi_lookup PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
+# AT-SPI is Linux's: a Windows build leaves it out.
+if(NOT WIN32)
+  add_test(NAME shell_atspi_lookup COMMAND sh ${CMAKE_SOURCE_DIR}/tests/shell/atspi_lookup.sh $<TARGET_FILE:tarvel>)
+  set_tests_properties(shell_atspi_lookup PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "LC_ALL=C.UTF-8")
+endif()
+
+if(WIN32)
+  # The folder the install step gathers holds every DLL its programs and plugins import,
+  # beyond Windows' own; the second run leaves the C++ runtime out and must fail.
+  set(dll_check_folder ${CMAKE_BINARY_DIR}/dll-check)
+  add_test(NAME windows_install_folder
+           COMMAND sh -c "rm -rf '${dll_check_folder}' && '${CMAKE_COMMAND}' --install '${CMAKE_BINARY_DIR}' --prefix '${dll_check_folder}' >/dev/null")
+  set_tests_properties(windows_install_folder PROPERTIES FIXTURES_SETUP windows_folder)
+  add_test(NAME windows_dlls COMMAND sh ${CMAKE_SOURCE_DIR}/packaging/windows/check-dlls.sh ${dll_check_folder})
+  add_test(NAME windows_dlls_missing_runtime COMMAND sh -c
+           "sh '${CMAKE_SOURCE_DIR}/packaging/windows/check-dlls.sh' '${dll_check_folder}' --without libstdc++-6.dll >dll-check-without.txt 2>&1; st=$?; cat dll-check-without.txt; [ $st -ne 0 ] && grep -q 'needs libstdc++-6.dll, which is neither shipped' dll-check-without.txt"
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(windows_dlls windows_dlls_missing_runtime PROPERTIES FIXTURES_REQUIRED windows_folder)
+endif()

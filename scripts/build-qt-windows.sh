@@ -27,7 +27,22 @@ options="-DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQ
   -DFEATURE_sql_sqlite=OFF -DFEATURE_vulkan=OFF"
 stamp=$(printf '%s\n%s\n' "$options" "$(cat "$toolchain")" | sha256sum | cut -c1-16)
 
+# The cache keeps its own copy of the toolchain file, and Qt's toolchain file (the one
+# qt-cmake and the windows preset use) chains to that copy by a path relative to itself:
+# a build from any checkout, or of a cache moved elsewhere, does not depend on the
+# checkout Qt was built from. A cache made before this was so is mended in place.
+toolchain_copy=tarvel/mingw-toolchain.cmake
+chain_to_toolchain_copy() {
+  qt_toolchain="$prefix/lib/cmake/Qt6/qt.toolchain.cmake"
+  [ -f "$prefix/$toolchain_copy" ] || { mkdir -p "$prefix/tarvel" && cp "$toolchain" "$prefix/$toolchain_copy"; }
+  if ! grep -q '^set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/../../../'"$toolchain_copy"'")$' "$qt_toolchain"; then
+    sed -i 's|^set(__qt_initially_configured_toolchain_file .*)$|set(__qt_initially_configured_toolchain_file "${CMAKE_CURRENT_LIST_DIR}/../../../'"$toolchain_copy"'")|' "$qt_toolchain"
+    grep -q "/../../../$toolchain_copy" "$qt_toolchain" || { echo "could not point $qt_toolchain at $toolchain_copy" >&2; exit 1; }
+  fi
+}
+
 if [ -f "$prefix/.tarvel-complete" ] && [ "$(cat "$prefix/.tarvel-complete")" = "$stamp" ]; then
+  chain_to_toolchain_copy
   echo "$prefix"
   exit 0
 fi
@@ -53,13 +68,15 @@ mkdir -p "$work/src"
 (cd "$work/src" && tar xf qt6-base_*.orig.tar.xz && tar xf qt6-imageformats_*.orig.tar.xz)
 
 rm -rf "$prefix"
-mkdir -p "$prefix"
+mkdir -p "$prefix/tarvel"
+cp "$toolchain" "$prefix/$toolchain_copy"
 # shellcheck disable=SC2086
 cmake -S "$work/src/qtbase-everywhere-src-6.4.2" -B "$work/build-base" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" $options >"$work/configure-base.log" 2>&1 ||
+  -DCMAKE_TOOLCHAIN_FILE="$prefix/$toolchain_copy" -DCMAKE_INSTALL_PREFIX="$prefix" $options >"$work/configure-base.log" 2>&1 ||
   { tail -n 60 "$work/configure-base.log" >&2; exit 1; }
 cmake --build "$work/build-base" -j "$jobs"
 cmake --install "$work/build-base" >/dev/null
+chain_to_toolchain_copy
 
 # The WebP and TIFF readers live in qtimageformats, built against the Qt just installed.
 "$prefix/bin/qt-cmake" -S "$work/src/qtimageformats-everywhere-src-6.4.2" -B "$work/build-formats" -G Ninja \

@@ -8,10 +8,21 @@
 # program on a headless Wayland compositor.
 # The source-package route needs the build dependencies of debian/control on top
 # (apt-get build-dep ./).
+#
+#   sh scripts/install-deps.sh [windows]
+#
+# "windows" adds what the Windows build needs: the MinGW-w64 cross compilers, Wine to
+# run the tests, NSIS and zip to pack, xdotool and ImageMagick to drive and look at the
+# installed program on a virtual screen (Qt's Russian translations and the copyright
+# files of the Qt image plugins, shipped with the Windows build, are in the list above).
 set -e
 packages="cmake ninja-build g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libzxing-dev qt6-image-formats-plugins libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales
   dpkg-dev file lintian desktop-file-utils appstream libchm-bin clang clang-format libclang-rt-14-dev
   xvfb dbus at-spi2-core python3-pyatspi qt6-translations-l10n weston qt6-wayland"
+if [ "${1:-}" = windows ]; then
+  packages="$packages g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine nsis zip
+    xdotool imagemagick"
+fi
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

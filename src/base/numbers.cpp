@@ -87,13 +87,22 @@ long long decimalMagnitude(const std::string &number)
 }
 
 // True when a decimal number (digits, ".", "e" and exponent) is at most
-// 1.79769313486232E+308, the largest double written with 15 significant digits.
+// 1.79769313486232E+308, the largest double written with 15 significant digits. Compared
+// digit by digit, not through a long double, which MinGW's library does not read so.
 bool upToShownMaximum(const std::string &number)
 {
-    long double wide = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), wide);
-    Q_UNUSED(end);
-    return error == std::errc() && wide <= 1.79769313486232e308L;
+    const long long magnitude = decimalMagnitude(number);
+    if (magnitude != 309)
+        return magnitude < 309;
+    std::string digits;
+    for (const char c : number.substr(0, number.find('e'))) {
+        if (c >= '0' && c <= '9' && !(digits.empty() && c == '0'))
+            digits += c;
+    }
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    // Same magnitude: the digits compare as texts.
+    return digits <= std::string("179769313486232");
 }
 
 // The leading-number reading; commaIsPoint lets "," stand for the decimal point too.

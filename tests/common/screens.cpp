@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,12 +31,15 @@ void useScreensOfScales(const QList<qreal> &ratios)
                                    {QStringLiteral("dpr"), ratio}});
         left += 1000;
     }
-    config = std::make_unique<QTemporaryFile>();
+    // In the working folder, named relative to it: platform arguments are split at
+    // colons, and a Windows path has one (C:/...).
+    config = std::make_unique<QTemporaryFile>(QStringLiteral("screens-XXXXXX.json"));
     if (!config->open())
         qFatal("cannot write the screens' configuration");
     config->write(QJsonDocument(QJsonObject{{QStringLiteral("screens"), screens}}).toJson());
     config->flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config->fileName().toLocal8Bit());
+    const QString name = QDir::current().relativeFilePath(config->fileName());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + name.toLocal8Bit());
     qunsetenv("QT_SCALE_FACTOR");
 }
 

@@ -111,6 +111,9 @@ private slots:
 
 void TestCompiledHelp::opensWithTheCurrentPages()
 {
+#ifdef Q_OS_WIN
+    QSKIP("reads the help back with chmlib's extract_chmLib, a tool of the Linux build machine");
+#endif
     QTemporaryDir out;
     QVERIFY(out.isValid());
     const Ran x = runTool(QStringLiteral("extract_chmLib"), {kShipped, out.path()});
@@ -173,6 +176,9 @@ void TestCompiledHelp::stampsSetTheTimeOfDay_data()
 
 void TestCompiledHelp::stampsSetTheTimeOfDay()
 {
+#ifdef Q_OS_WIN
+    QSKIP("reads the help back with chmlib's extract_chmLib, a tool of the Linux build machine");
+#endif
     QFETCH(QString, epoch);
     QFETCH(quint32, millisecondsOfDay);
     QTemporaryDir work;

@@ -113,6 +113,9 @@ private:
 
 void TestPackage::initTestCase()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the Debian package is Linux's; the Windows installer is checked by packaging/windows/check-installer.sh");
+#endif
     QVERIFY(work.isValid());
     if (qEnvironmentVariable("TARVEL_TEST_INSTALLED_PACKAGE") == QStringLiteral("1")) {
         dataFolder = QFileInfo(QFileInfo(QStringLiteral("/usr/bin/tarvel")).canonicalFilePath()).path();

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using tarvel::testing::writeBytes;
 using namespace tarvel;
@@ -165,6 +167,9 @@ private slots:
 
     void unreadableDataFiles()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("access rights that let a folder be entered but not listed are POSIX rights");
+#else
         QFETCH(QString, locked);
         QFETCH(int, permissions);
         QFETCH(int, status);
@@ -192,6 +197,7 @@ private slots:
         text.replace(QStringLiteral("%1"), QDir::toNativeSeparators(r.path));
         text.replace(QStringLiteral("%2"), QDir::toNativeSeparators(lockedPath));
         QCOMPARE(scanProblemText(r), text);
+#endif
     }
 
     // Whatever stands under a data file's name, a scan ends soon, hands over at most the
@@ -245,14 +251,20 @@ private slots:
         QFETCH(QString, first);
         QTemporaryDir dir;
         const QString path = dir.filePath("x.tdb");
-        if (kind == "fifo")
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-        else if (kind == "device")
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-        else if (kind == "dir")
+        if (kind == "fifo" || kind == "device") {
+#ifdef Q_OS_UNIX
+            if (kind == "fifo")
+                QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            else
+                QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+#else
+            QSKIP("Windows has no named pipes or devices among the files of a folder");
+#endif
+        } else if (kind == "dir") {
             QVERIFY(QDir(dir.path()).mkdir("x.tdb"));
-        else
+        } else {
             QVERIFY(writeBytes(path, content));
+        }
         data::setFolder(dir.path());
 
         QElapsedTimer clock;
@@ -292,7 +304,10 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath(onDisk), "x"));
         data::setFolder(dir.path());
-        QCOMPARE(data::dataPath(asNamed), QDir::cleanPath(dir.filePath(onDisk)));
+        // The same file, as the file system compares names: letter case counts on Linux,
+        // not on Windows.
+        const QString found = data::dataPath(asNamed);
+        QVERIFY2(QFileInfo(found) == QFileInfo(dir.filePath(onDisk)), qPrintable(found));
     }
 
     void dataPathOfMissingFileIsAsWritten()

@@ -70,11 +70,17 @@ class TestDefaultApplication : public QObject
 private slots:
     void initTestCase()
     {
+#ifdef Q_OS_WIN
+        QSKIP("asks xdg-mime, the Linux desktop's tool; Windows opens documents through its shell");
+#endif
         path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
     }
 
-    void cleanupTestCase() { qputenv("PATH", path); }
+    void cleanupTestCase()
+    {
+        qputenv("PATH", path);
+    }
 
     void answers_data()
     {

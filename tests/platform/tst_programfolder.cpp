@@ -20,10 +20,12 @@
 #include <QTextStream>
 
 #include <cstring>
+#ifdef Q_OS_UNIX
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace tarvel::data;
 using namespace tarvel::platform;
@@ -41,6 +43,7 @@ QByteArray longTail()
     return tail;
 }
 
+#ifdef Q_OS_UNIX
 // Makes the folders of an absolute path one name at a time (a path too long for the
 // system at once included); returns a descriptor of the last, or -1.
 int makeFolders(const QByteArray &path)
@@ -103,9 +106,15 @@ struct Scratch
     }
     QByteArray path() const { return QFile::encodeName(dir.path()); }
 };
+#endif
+
+// Folders named by their bytes, descriptors and /proc are Linux's; Windows hands the
+// program its folder in UTF-16 instead.
+[[maybe_unused]] const char kPosixOnly[] = "reaches folders by the bytes of their names, as on Linux";
 
 const QString kItem = QStringLiteral("Проба-123456");
 
+#ifdef Q_OS_UNIX
 // Run as a copy of the test program from the folder under test.
 int probe(int argc, char **argv)
 {
@@ -129,6 +138,7 @@ int probe(int argc, char **argv)
     out << "message=" << scanProblemText(r) << '\n';
     return 0;
 }
+#endif
 
 } // namespace
 
@@ -152,6 +162,9 @@ private slots:
 
     void folderOfExecutable()
     {
+#ifndef Q_OS_UNIX
+        QSKIP(kPosixOnly);
+#else
         QFETCH(QByteArray, folder);
         QFETCH(bool, made);
         QFETCH(bool, throughDescriptor);
@@ -179,6 +192,7 @@ private slots:
         QFile file(f.path + QStringLiteral("/index.tdb"));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(f.path));
         QCOMPARE(fromCp1251(file.readAll()), kItem);
+#endif
     }
 
     void notAnAbsolutePath_data()
@@ -199,6 +213,9 @@ private slots:
 
     void executableMustBeThere()
     {
+#ifndef Q_OS_UNIX
+        QSKIP(kPosixOnly);
+#else
         Scratch scratch;
         const QByteArray dir = scratch.path() + "/bin";
         const int fd = makeFolders(dir);
@@ -213,6 +230,7 @@ private slots:
         const ProgramFolder wrong = tarvel::platform::folderOfExecutable(dir + "/other", exe);
         QVERIFY(wrong.path.isEmpty());
         QVERIFY(!wrong.problem.isEmpty());
+#endif
     }
 
     void readablePath_data()
@@ -244,6 +262,9 @@ private slots:
 
     void runningProgram()
     {
+#ifndef Q_OS_UNIX
+        QSKIP(kPosixOnly);
+#else
         QFETCH(QByteArray, folder);
         QFETCH(bool, removed);
         Scratch scratch;
@@ -282,6 +303,7 @@ private slots:
         QCOMPARE(said.value("item"), QString());
         QVERIFY2(said.value("message").contains(shown + QStringLiteral("/index.tdb")),
                  qPrintable(said.value("message")));
+#endif
     }
 };
 
@@ -292,8 +314,10 @@ namespace {
 // A copy of the test program started with --probe reports what it found instead.
 int runProgramFolderTests(int argc, char **argv)
 {
+#ifdef Q_OS_UNIX
     if (argc > 1 && std::strcmp(argv[1], "--probe") == 0)
         return probe(argc, argv);
+#endif
     return tarvel::testing::runTestObject<TestProgramFolder, QCoreApplication>(argc, argv, __FILE__);
 }
 

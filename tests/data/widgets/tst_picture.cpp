@@ -26,8 +26,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+// Compiled on its own, outside the folder's unity build (cmake/tests.cmake): the Windows
+// header's macros stay out of the other test files.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 using tarvel::testing::writeBytes;
 using namespace tarvel;
@@ -39,8 +49,22 @@ namespace {
 // Sets a file's or folder's modification time back, as for files installed a while ago.
 void backdate(const QString &path, int seconds)
 {
+#ifdef Q_OS_WIN
+    // A folder opens for its attributes only with backup semantics.
+    const HANDLE h = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                                 FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    QVERIFY(h != INVALID_HANDLE_VALUE);
+    // Ticks of 100 ns since 1601.
+    const quint64 ticks = quint64(std::time(nullptr) - seconds + 11644473600LL) * 10000000ULL;
+    const FILETIME when{DWORD(ticks & 0xFFFFFFFFu), DWORD(ticks >> 32)};
+    const bool set = SetFileTime(h, nullptr, &when, &when);
+    CloseHandle(h);
+    QVERIFY(set);
+#else
     const timespec when[2] = {{std::time(nullptr) - seconds, 0}, {std::time(nullptr) - seconds, 0}};
     QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), when, 0) == 0);
+#endif
 }
 
 QByteArray jpegOf(const QSize &size, Qt::GlobalColor colour)
@@ -215,7 +239,11 @@ private slots:
         } else if (kind == "dir") {
             QVERIFY(QDir(dir.path()).mkdir("bad.jpg"));
         } else if (kind == "fifo") {
+#ifdef Q_OS_WIN
+            QSKIP("Windows has no named pipes among the files of a folder");
+#else
             QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
         }
         testing::DataFolderOverride folder(dir.path());
         QLabel box;
@@ -254,6 +282,9 @@ private slots:
 
     void unreadablePictures()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("access rights that let a folder be entered but not listed are POSIX rights");
+#else
         QFETCH(QString, locked);
         QFETCH(int, permissions);
         QFETCH(int, status);
@@ -284,6 +315,7 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("Не удается прочитать файл рисунка ")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Россия.JPG")), qPrintable(text));
         QVERIFY2(text.endsWith(why.arg(QDir::toNativeSeparators(folderPath)) + u'.'), qPrintable(text));
+#endif
     }
 
     // Every picture the program ships has its companions, made for exactly their scale
@@ -389,7 +421,8 @@ private slots:
         QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
         QVERIFY(box.pixmap().isNull());
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY2(messages.messages[0].contains(QStringLiteral("FLAGI/Россия.JPG")), qPrintable(messages.messages[0]));
+        QVERIFY2(messages.messages[0].contains(QDir::toNativeSeparators(QStringLiteral("FLAGI/Россия.JPG"))),
+                 qPrintable(messages.messages[0]));
     }
 
     // A preview loading the same unchanged picture on every tick decodes it once.
@@ -473,7 +506,14 @@ private slots:
         QTemporaryDir dir;
         const QString flags = dir.filePath("FLAGI");
         QVERIFY(QDir().mkpath(flags));
-        for (int i = 0; i < 100000; ++i)
+#ifdef Q_OS_WIN
+        // Making a file costs Windows (and Wine, many times more) what a hundred cost
+        // Linux: a smaller large folder, searched the same way.
+        const int files = 5000;
+#else
+        const int files = 100000;
+#endif
+        for (int i = 0; i < files; ++i)
             QFile(flags + QStringLiteral("/Страна %1.JPG").arg(i)).open(QIODevice::WriteOnly);
         backdate(flags, 60);
         testing::DataFolderOverride folder(dir.path());
@@ -496,7 +536,10 @@ private slots:
         QVERIFY(writeBytes(flags + QStringLiteral("/австрия.jpg"), jpegOf(QSize(12, 9), Qt::blue)));
         QCOMPARE(reporter.load(&box, name, true), PictureStatus::Shown);
         QCOMPARE(box.size(), QSize(12, 9));
-        QCOMPARE(pathLookup(reporter).searches(), 2);
+        // Where the file system itself ignores letter case (Windows), the name opens the
+        // file as it is and no search is needed.
+        const bool caseIgnored = QFileInfo::exists(flags + QStringLiteral("/Австрия.JPG"));
+        QCOMPARE(pathLookup(reporter).searches(), caseIgnored ? 1 : 2);
     }
 
     // Through a real window: the flag window with a many-scan JPEG under a flag's name

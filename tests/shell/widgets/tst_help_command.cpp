@@ -118,6 +118,9 @@ void TestHelpCommand::desktopTools_data()
 
 void TestHelpCommand::desktopTools()
 {
+#ifdef Q_OS_WIN
+    QSKIP("stands in for xdg-mime, the Linux desktop's tool; Windows opens documents through its shell");
+#endif
     QFETCH(QByteArray, script);
     QFETCH(QString, handed);
     QTemporaryDir bin;

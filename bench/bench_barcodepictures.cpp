@@ -74,9 +74,9 @@ void BM_PictureToAnswer(benchmark::State &state)
     const QString path = photoFile(dir, which);
     bool found = false;
     for (auto _ : state) {
-        const tarvel::base::Answer a = tarvel::lookups::pictureFileAnswer(path);
+        tarvel::base::Answer a = tarvel::lookups::pictureFileAnswer(path);
+        benchmark::DoNotOptimize(a);
         found = a.input.has_value();
-        benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = found ? 1 : 0;
 }

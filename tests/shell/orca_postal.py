@@ -118,12 +118,21 @@ def run(program, spoken):
                                                         and "индекс" in n.name.lower()), 30)
     sort = wait_for("the sort button", lambda: find(dialog, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON
                                                       and n.name == SORT), 30)
+    # As a user sorts: the focus on the button, then Space. Orca speaks the focused
+    # button's new caption; a button pressed through its action while the focus is
+    # elsewhere changes without a word.
+    sort.queryComponent().grabFocus()
+    wait_for("the focus on the sort button", lambda: sort.getState().contains(pyatspi.STATE_FOCUSED) or None, 10)
+    settle(spoken)
     sorted_at = time.time()
-    action = sort.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press") if "Press" in names else 0)
+    subprocess.run(["xdotool", "key", "space"], check=True)
     resorted = wait_for("speech after sorting", lambda: (spoken_since(spoken, sorted_at) or [None])[0], 60)
     print("sorting by code: spoken after %.2f s: %s" % (resorted[0] - sorted_at, resorted[1]), flush=True)
+    settle(spoken)
+    # Back to the search line, where the codes are typed (Tab order aside).
+    edit = wait_for("the search line", lambda: find(dialog, lambda n: n.getRole() == pyatspi.ROLE_TEXT), 10)
+    edit.queryComponent().grabFocus()
+    wait_for("the focus on the search line", lambda: edit.getState().contains(pyatspi.STATE_FOCUSED) or None, 10)
     settle(spoken)
 
     worst = 0.0

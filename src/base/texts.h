@@ -14,6 +14,14 @@ inline QString text(const char16_t *s)
     return s ? QString::fromUtf16(s) : QString();
 }
 
+// The other way: a row of plain text pointers pointing at a text built once. The text
+// must stay where it is for as long as the row is used (kept for the life of the
+// program, in a list that no longer grows).
+inline const char16_t *keptText(const QString &kept)
+{
+    return reinterpret_cast<const char16_t *>(kept.utf16());
+}
+
 inline QStringList textList(std::span<const char16_t *const> entries)
 {
     QStringList out;

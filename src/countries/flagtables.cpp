@@ -326,12 +326,6 @@ QString codeFirst(const Country &c, Ending ending)
     return text(c.codes) + QStringLiteral(" - ") + text(c.name) + (ending == Blank ? QStringLiteral(" ") : QString());
 }
 
-// The preview rows point into texts built once and kept for the life of the program.
-const char16_t *textOf(const QString &kept)
-{
-    return reinterpret_cast<const char16_t *>(kept.utf16());
-}
-
 // Both entries of every short-list country are keys of the flag preview.
 struct ShortList
 {
@@ -359,8 +353,8 @@ struct ShortList
         }
         // Filled, the lists no longer grow: the texts stay where they are.
         for (qsizetype i = 0; i < pictures.size(); ++i) {
-            preview.push_back({.key = textOf(byName[i]), .picture = textOf(pictures[i])});
-            preview.push_back({.key = textOf(byCode[i]), .picture = textOf(pictures[i])});
+            preview.push_back({.key = base::keptText(byName[i]), .picture = base::keptText(pictures[i])});
+            preview.push_back({.key = base::keptText(byCode[i]), .picture = base::keptText(pictures[i])});
         }
     }
 };
@@ -382,7 +376,7 @@ struct Organisations
             pictures << QStringLiteral("\\FLAGI\\") + base::withoutTrailingBlanks(entry).toString()
                             + QStringLiteral(".JPG");
         for (qsizetype i = 0; i < pictures.size(); ++i)
-            preview.push_back({.key = kOrganisations[i], .picture = textOf(pictures[i])});
+            preview.push_back({.key = kOrganisations[i], .picture = base::keptText(pictures[i])});
     }
 };
 

@@ -257,8 +257,7 @@ std::span<const lists::PreviewRow> paintPreviewRows()
         for (const PaintColour &row : kColours)
             t.rows.push_back({.key = row.key, .colour = rgb(row.colour)});
         for (size_t i = 0; i < std::size(kColours); ++i)
-            t.rows.push_back(
-                {.key = reinterpret_cast<const char16_t *>(t.codeFirst[i].utf16()), .colour = rgb(kColours[i].colour)});
+            t.rows.push_back({.key = base::keptText(t.codeFirst[i]), .colour = rgb(kColours[i].colour)});
         return t;
     }();
     return table.rows;

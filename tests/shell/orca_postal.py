@@ -68,6 +68,11 @@ def spoken_since(path, since):
     return lines
 
 
+def focus(node, what):
+    node.queryComponent().grabFocus()
+    wait_for("the focus on " + what, lambda: node.getState().contains(pyatspi.STATE_FOCUSED) or None, 10)
+
+
 def settle(spoken):
     """Until Orca has said all it says about the last step: 1.5 s without speech."""
     quiet = time.time()
@@ -121,8 +126,7 @@ def run(program, spoken):
     # As a user sorts: the focus on the button, then Space. Orca speaks the focused
     # button's new caption; a button pressed through its action while the focus is
     # elsewhere changes without a word.
-    sort.queryComponent().grabFocus()
-    wait_for("the focus on the sort button", lambda: sort.getState().contains(pyatspi.STATE_FOCUSED) or None, 10)
+    focus(sort, "the sort button")
     settle(spoken)
     sorted_at = time.time()
     subprocess.run(["xdotool", "key", "space"], check=True)
@@ -131,8 +135,7 @@ def run(program, spoken):
     settle(spoken)
     # Back to the search line, where the codes are typed (Tab order aside).
     edit = wait_for("the search line", lambda: find(dialog, lambda n: n.getRole() == pyatspi.ROLE_TEXT), 10)
-    edit.queryComponent().grabFocus()
-    wait_for("the focus on the search line", lambda: edit.getState().contains(pyatspi.STATE_FOCUSED) or None, 10)
+    focus(edit, "the search line")
     settle(spoken)
 
     worst = 0.0

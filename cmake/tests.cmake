@@ -107,7 +107,8 @@ if(TEST shell_widgets_tst_everywindow)
     ENVIRONMENT "${TEST_ENVIRONMENT};QT_STYLE_OVERRIDE=windows" TIMEOUT 600)
   # A Windows build runs it once more on Windows' own platform plugin, under Wine on a
   # virtual screen, at scale 1 and 2: real windows, Windows' fonts and styles. One Wine
-  # prefix of their own (a desktop on a screen, while the others run on none), one at a time.
+  # prefix of their own (a desktop on a screen with no window manager, while the others run
+  # on none), one at a time.
   if(WIN32 AND CMAKE_CROSSCOMPILING AND TARVEL_WINE)
     find_program(TARVEL_XVFB_RUN xvfb-run)
     if(TARVEL_XVFB_RUN)
@@ -117,7 +118,7 @@ if(TEST shell_widgets_tst_everywindow)
                  COMMAND ${TARVEL_XVFB_RUN} -a -s "-screen 0 1280x1024x24 -nolisten tcp"
                          sh ${CMAKE_BINARY_DIR}/wine-run.sh $<TARGET_FILE:tarvel-tests-widgets> tst_everywindow)
         set_tests_properties(${name} PROPERTIES
-          ENVIRONMENT "QT_QPA_PLATFORM=windows;QT_SCALE_FACTOR=${scale};QT_FORCE_STDERR_LOGGING=1;TARVEL_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-screen"
+          ENVIRONMENT "QT_QPA_PLATFORM=windows;QT_SCALE_FACTOR=${scale};QT_FORCE_STDERR_LOGGING=1;TARVEL_WINEPREFIX=${CMAKE_BINARY_DIR}/wine-screen;TARVEL_WINE_UNMANAGED=1"
           RESOURCE_LOCK wine-screen TIMEOUT 900)
       endforeach()
     endif()

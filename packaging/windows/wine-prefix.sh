@@ -5,14 +5,20 @@
 # Times New Roman, Liberation Mono for Courier New. They go into the prefix's own Fonts
 # folder, so the texts measure as on Linux whatever fonts the machine has.
 #
-#   sh packaging/windows/wine-prefix.sh PREFIX
+#   sh packaging/windows/wine-prefix.sh PREFIX [unmanaged]
+#
+# "unmanaged" leaves the program's windows to Wine alone, for a screen with no window
+# manager (Xvfb): a managed window that closes there keeps the program waiting two seconds
+# for a window manager to take it off the screen, and a walk through every window closes
+# over a hundred.
 #
 # A new prefix takes Wine from half a minute to minutes to set up, so the first one is
 # kept as a template beside the Qt cache (TARVEL_WINE_TEMPLATE, by default
 # ~/.cache/tarvel/wine-prefix-<Wine's version>) and later ones are copies of it.
 # TARVEL_WINE names Wine's loader (default /usr/lib/wine/wine64, Debian's wine64).
 set -eu
-prefix=${1:?usage: wine-prefix.sh PREFIX}
+prefix=${1:?usage: wine-prefix.sh PREFIX [unmanaged]}
+mode=${2:-}
 wine=${TARVEL_WINE:-/usr/lib/wine/wine64}
 fonts=/usr/share/fonts/truetype/liberation2
 [ -x "$wine" ] || { echo "$wine missing: apt-get install wine64 wine" >&2; exit 1; }
@@ -53,6 +59,17 @@ fi
 exec 9>"$prefix.lock"
 flock 9
 [ -f "$prefix/.tarvel-ready" ] && exit 0
-rm -rf "$prefix"
+rm -rf "$prefix" "$prefix.new"
 cp -a "$template" "$prefix.new"
+if [ "$mode" = unmanaged ]; then
+  reg=$(mktemp)
+  printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n' >"$reg"
+  (
+    export WINEPREFIX="$prefix.new" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    "$wine" regedit /S "$(printf 'Z:%s' "$reg" | tr / '\\')" >/dev/null 2>&1
+    "$(dirname "$wine")/wineserver" -w
+  )
+  rm -f "$reg"
+  grep -q '"Managed"="N"' "$prefix.new/user.reg" || { echo "windows left managed in $prefix" >&2; exit 1; }
+fi
 mv "$prefix.new" "$prefix"

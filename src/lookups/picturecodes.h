@@ -48,6 +48,13 @@ bool picturesReadable();
 // build that does not read pictures.
 QList<Symbol> readSymbols(const GreyPicture &picture);
 
+// Every symbol in a photo read as a person takes one: as it stands, turned by a quarter
+// and by eighths of a turn (a linear code is read across rows of pixels, so one lying at a
+// slant is found only in a picture turned under it), then at half size (a large code out
+// of focus reads better smaller, its blur then narrower than a bar). The first of these
+// that shows anything gives the answer; two are read at a time where there are the cores.
+QList<Symbol> readPhotoSymbols(const GreyPicture &picture);
+
 // A UPC-E code (8 digits: number system, six digits, check digit) as the UPC-A it
 // stands for; empty when it is not such a code.
 QString expandUpcE(QStringView upcE);

@@ -1,15 +1,14 @@
 #include "lookups/widgets/picturecommand.h"
 
 #include "data/widgets/photo.h"
+#include "lookups/greypicture.h"
 #include "lookups/picturecodes.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QPainter>
 #include <QStandardPaths>
-#include <QTransform>
 #include <QUrl>
 
 namespace tarvel::lookups {
@@ -30,23 +29,6 @@ QString pictureFileIn(const QMimeData &data)
             return path;
     }
     return {};
-}
-
-// The grey picture turned about its centre, the corners it gains white.
-QImage turned(const QImage &grey, qreal degrees)
-{
-    const QImage t = grey.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
-    if (t.format() == QImage::Format_Grayscale8)
-        return t;
-    QImage onWhite(t.size(), QImage::Format_RGB32);
-    onWhite.fill(Qt::white);
-    QPainter(&onWhite).drawImage(0, 0, t);
-    return onWhite.convertToFormat(QImage::Format_Grayscale8);
-}
-
-QList<Symbol> readGrey(const QImage &grey)
-{
-    return readSymbols({grey.constBits(), grey.width(), grey.height(), int(grey.bytesPerLine())});
 }
 
 // The dialog is made once and kept for the whole run: a file dialog writes where it
@@ -83,34 +65,28 @@ QFileDialog &pictureDialog(QWidget *owner)
 
 QList<Symbol> readPictureSymbols(const QImage &picture)
 {
-    if (picture.isNull())
+    if (picture.isNull() || !picturesReadable())
         return {};
-    QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    int halvings = 0;
-    while ((qint64(grey.width()) >> halvings) * (qint64(grey.height()) >> halvings) > data::photoWorkingPixels)
-        ++halvings;
-    if (halvings > 0)
-        grey = grey.scaled(grey.width() >> halvings, grey.height() >> halvings, Qt::IgnoreAspectRatio,
-                           Qt::SmoothTransformation);
-    if (!picturesReadable())
-        return {};
-    // Turned by a quarter and by eighths of a turn: a linear code is read across rows of
-    // pixels, so one lying at a slant is found only in a picture turned under it. The
-    // first turn that shows anything gives the answer.
-    QList<Symbol> symbols;
-    for (const qreal degrees : {0.0, 90.0, 45.0, 135.0}) {
-        symbols = readGrey(degrees == 0 ? grey : turned(grey, degrees));
-        if (!symbols.isEmpty())
-            return symbols;
+    // A photo decodes to 32-bit pixels; other pictures (a grey JPEG, a PNG with fewer
+    // colours or with a clear background) are made so first.
+    GreyImage grey;
+    if (picture.format() == QImage::Format_Grayscale8) {
+        grey.width = picture.width();
+        grey.height = picture.height();
+        grey.pixels.resize(size_t(grey.width) * size_t(grey.height));
+        for (int y = 0; y < grey.height; ++y)
+            std::copy_n(picture.constScanLine(y), grey.width, grey.pixels.begin() + qsizetype(y) * grey.width);
+    } else {
+        const QImage::Format format = picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+        const QImage argb = picture.format() == format ? picture : picture.convertToFormat(format);
+        grey = greyOfArgb32(argb.constBits(), argb.width(), argb.height(), int(argb.bytesPerLine()),
+                            picture.hasAlphaChannel() ? Alpha::OnWhite : Alpha::Ignored);
     }
-    // A large code out of focus reads better smaller, its blur then narrower than a bar.
-    if (std::min(grey.width(), grey.height()) >= 400) {
-        symbols =
-            readGrey(grey.scaled(grey.width() / 2, grey.height() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        for (Symbol &s : symbols)
-            s.extent *= 2;
-    }
-    return symbols;
+    // A picture that did not come through the photo decoder (pasted, or of a format
+    // decoded whole) is halved here to the same working size.
+    while (qint64(grey.width) * grey.height > data::photoWorkingPixels)
+        grey = halvedGrey(grey.view());
+    return readPhotoSymbols(grey.view());
 }
 
 base::Answer pictureAnswer(const QImage &picture)

@@ -183,6 +183,18 @@ QImage dimmed(const QImage &picture)
     return grey;
 }
 
+// As a code generator saves a code: its light parts clear, which are black underneath.
+QImage onClearBackground(const QImage &picture)
+{
+    QImage clear = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < clear.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(clear.scanLine(y));
+        for (int x = 0; x < clear.width(); ++x)
+            row[x] = qRgba(0, 0, 0, 255 - qGray(row[x]));
+    }
+    return clear;
+}
+
 struct Change
 {
     const char *name;
@@ -201,6 +213,7 @@ const Change kChanges[] = {
     {"blurred", [](const QImage &i) { return blurred(i, 1); }},
     {"noised", [](const QImage &i) { return noised(i, 50); }},
     {"dim", [](const QImage &i) { return dimmed(i); }},
+    {"on a clear background", [](const QImage &i) { return onClearBackground(i); }},
     {"all at once", [](const QImage &i) { return dimmed(noised(blurred(turned(scaledBy(i, 1.5), 160), 1), 25)); }},
 };
 

@@ -1,8 +1,8 @@
 // From a dropped photo to the answer: reading the file, decoding it at its working
 // size, finding the code and answering, per picture size. The photos are made from the
 // slanted EAN-13 test picture, enlarged onto a grainy table and saved as a phone saves
-// them (JPEG quality 85); "no code" is the worst case, a picture read twice (upright
-// and turned by 45 degrees) without finding anything.
+// them (JPEG quality 85); "no code" is the worst case, a picture read in every pass
+// (upright, turned by quarter and eighth turns, halved) without finding anything.
 #include "lookups/picturecodes.h"
 #include "lookups/widgets/picturecommand.h"
 

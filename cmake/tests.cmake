@@ -89,10 +89,10 @@ if(TARVEL_SANITIZE)
 endif()
 
 # The tests of codes in pictures draw their barcodes with ZXing's writer where the build
-# reads pictures with ZXing.
-if(TARVEL_BARCODE_PICTURES)
+# reads pictures with ZXing-cpp (the port has no writer of linear codes).
+if(TARVEL_BARCODE_PICTURES AND NOT TARVEL_ZXING_PORT)
   set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/lookups/widgets/tst_barcodepictures.cpp APPEND PROPERTY
-               COMPILE_DEFINITIONS TARVEL_BARCODE_PICTURES=1)
+               COMPILE_DEFINITIONS TARVEL_ZXING_WRITER=1)
 endif()
 
 # The check of every window runs a second time with the screen scaled by two.

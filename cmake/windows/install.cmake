@@ -71,6 +71,10 @@ while(third_party)
   endif()
   install(FILES /usr/share/doc/${from} DESTINATION LICENSES/windows RENAME ${to})
 endwhile()
+# The ZXing port that reads pictures (Apache 2.0), with the licence its source carries.
+if(TARVEL_BARCODE_PICTURES AND TARVEL_ZXING_PORT)
+  install(FILES ${TARVEL_ZXING_PORT}/../../LICENSE DESTINATION LICENSES/windows RENAME qzxing-zxing-port.txt)
+endif()
 install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION LICENSES/windows RENAME LGPL-3.0.txt)
 install(FILES /usr/share/common-licenses/GPL-3 DESTINATION LICENSES/windows RENAME GPL-3.0.txt)
 

@@ -17,7 +17,7 @@
 
 #include "files.h"
 
-#if TARVEL_BARCODE_PICTURES
+#if TARVEL_ZXING_WRITER
 #define ZX_USE_UTF8 1
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
@@ -63,6 +63,7 @@ const Drawn kDrawn[] = {
      "4601234567893"},
 };
 
+#if TARVEL_ZXING_WRITER
 // A quiet white page around the code, as a product's label has it.
 QImage onPage(const QImage &code, int margin)
 {
@@ -72,7 +73,6 @@ QImage onPage(const QImage &code, int margin)
     return page;
 }
 
-#if TARVEL_BARCODE_PICTURES
 QImage draw(const Drawn &d)
 {
     using ZXing::BarcodeFormat;
@@ -257,7 +257,7 @@ void TestBarcodePictures::drawnCodes_data()
 
 void TestBarcodePictures::drawnCodes()
 {
-#if TARVEL_BARCODE_PICTURES
+#if TARVEL_ZXING_WRITER
     QFETCH(int, drawn);
     QFETCH(int, change);
     const Drawn &d = kDrawn[drawn];
@@ -329,7 +329,7 @@ void TestBarcodePictures::photos()
 
 void TestBarcodePictures::largestOfSeveral()
 {
-#if TARVEL_BARCODE_PICTURES
+#if TARVEL_ZXING_WRITER
     // Three codes side by side, the EAN-8 twice as large as the others.
     const QImage ean13 = draw(kDrawn[0]);
     const QImage ean8 = scaledBy(draw(kDrawn[1]), 2);

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -147,10 +148,11 @@ void TestPictureWindow::fileDialogChoosesAPicture()
         QVERIFY(dialog);
         title = dialog->windowTitle();
         // As a user does: type the file's name into the focused name field and accept.
-        // (selectFile() leaves a focused name field alone.)
+        // (selectFile() leaves a focused name field alone.) Whole, with its drive where
+        // there are drives: a path from the root alone is one in the dialog's folder there.
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
-        name->setText(kEan13Picture);
+        name->setText(QDir::toNativeSeparators(QFileInfo(kEan13Picture).absoluteFilePath()));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     w.findChild<QAction *>(QStringLiteral("kodSnimok"))->trigger();

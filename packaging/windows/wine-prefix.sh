@@ -27,6 +27,21 @@ fonts=/usr/share/fonts/truetype/liberation2
 version=$("$wine" --version | sed 's/[^A-Za-z0-9.]\{1,\}/-/g; s/-$//')
 template=${TARVEL_WINE_TEMPLATE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarvel/wine-prefix-$version}
 
+# Imports registry settings (REGEDIT4 text on standard input) into the prefix $1 and
+# checks that its user registry file then holds the line $2.
+import_settings() {
+  reg=$(mktemp)
+  cat >"$reg"
+  (
+    export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    "$wine" regedit /S "$(printf 'Z:%s' "$reg" | tr / '\\')" >/dev/null 2>&1
+    # The registry reaches its files when the server ends.
+    "$(dirname "$wine")/wineserver" -w
+  )
+  rm -f "$reg"
+  grep -qF "$2" "$1/user.reg" || { echo "registry settings not taken in $1: $2" >&2; exit 1; }
+}
+
 # Tests started side by side wait for the first to finish a prefix.
 mkdir -p "$(dirname "$prefix")" "$(dirname "$template")"
 exec 8>"$template.lock"
@@ -37,8 +52,7 @@ if [ ! -f "$template/.tarvel-ready" ]; then
   export WINEPREFIX="$template" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
   "$wine" wineboot --init >/dev/null 2>&1
   cp "$fonts"/Liberation*.ttf "$template/drive_c/windows/Fonts/"
-  reg=$(mktemp)
-  cat >"$reg" <<'REG'
+  import_settings "$template" '"MS Sans Serif"="Liberation Sans"' <<'REG'
 REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
@@ -48,12 +62,6 @@ REGEDIT4
 "Times New Roman"="Liberation Serif"
 "Courier New"="Liberation Mono"
 REG
-  "$wine" regedit /S "$(printf 'Z:%s' "$reg" | tr / '\\')" >/dev/null 2>&1
-  rm -f "$reg"
-  # The registry reaches its files when the server ends.
-  "$(dirname "$wine")/wineserver" -w
-  grep -q '"MS Sans Serif"="Liberation Sans"' "$template/user.reg" ||
-    { echo "font names not set in $template" >&2; exit 1; }
   touch "$template/.tarvel-ready"
 fi
 exec 9>"$prefix.lock"
@@ -62,14 +70,11 @@ flock 9
 rm -rf "$prefix" "$prefix.new"
 cp -a "$template" "$prefix.new"
 if [ "$mode" = unmanaged ]; then
-  reg=$(mktemp)
-  printf 'REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Wine\\X11 Driver]\n"Managed"="N"\n' >"$reg"
-  (
-    export WINEPREFIX="$prefix.new" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    "$wine" regedit /S "$(printf 'Z:%s' "$reg" | tr / '\\')" >/dev/null 2>&1
-    "$(dirname "$wine")/wineserver" -w
-  )
-  rm -f "$reg"
-  grep -q '"Managed"="N"' "$prefix.new/user.reg" || { echo "windows left managed in $prefix" >&2; exit 1; }
+  import_settings "$prefix.new" '"Managed"="N"' <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
+"Managed"="N"
+REG
 fi
 mv "$prefix.new" "$prefix"

@@ -67,7 +67,7 @@ QStringList systemUses(const QString &srcRoot, const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         return {file + QStringLiteral(": cannot be read")};
     static const QRegularExpression systemHeader(
-        QStringLiteral("^\\s*#\\s*include\\s*<(?!Qt\\w*/|q\\w*\\.h>|\\w*intrin\\.h>|ZXing/)([^>]+\\.h)>"));
+        QStringLiteral("^\\s*#\\s*include\\s*<(?!Qt\\w*/|q\\w*\\.h>|\\w*intrin\\.h>|ZXing/|zxing/)([^>]+\\.h)>"));
     static const QRegularExpression systemTest(
         QStringLiteral("\\b(Q_OS_\\w+|_WIN32|_WIN64|__linux__|__unix__|__APPLE__|__MINGW\\w*|_MSC_VER)\\b"));
     QStringList uses;
@@ -319,6 +319,9 @@ void TestLayers::systemUsesAreFound_data()
     QTest::newRow("a library the program links") << "lookups/symbolreader.cpp"
                                                  << "#include <ZXing/ReadBarcode.h>\n"
                                                  << 0;
+    QTest::newRow("the ZXing port the Windows build links") << "lookups/symbolreader.cpp"
+                                                            << "#include <zxing/common/HybridBinarizer.h>\n"
+                                                            << 0;
     QTest::newRow("a system header that looks like a library's") << "lookups/symbolreader.cpp"
                                                                  << "#include <X11/Xlib.h>\n"
                                                                  << 1;

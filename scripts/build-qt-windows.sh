@@ -18,14 +18,28 @@ toolchain="$here/cmake/windows/mingw-toolchain.cmake"
 # Qt Concurrent. Tablet events are off because Debian's source leaves out the tablet
 # header (src/3rdparty/wintab) that the windows platform plugin needs for them; dynamic
 # OpenGL goes with OpenGL, since the plugin's paint handler still asks it otherwise.
+# Nor XML, PDF, animated pictures, Markdown and ODF text, undo, or the widgets and
+# dialogs no window of the program shows (graphics view among them, the largest). Direct
+# 2D 1.1 is the separate direct2d platform plugin, which builds the windows plugin's
+# sources a second time; Direct 2D itself stays, since Qt's DirectWrite font engine,
+# which the windows plugin uses, comes with it.
 options="-DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DCMAKE_BUILD_TYPE=Release -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF
   -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_tabletevent=OFF
+  -DFEATURE_direct2d1_1=OFF -DFEATURE_xml=OFF -DFEATURE_pdf=OFF -DFEATURE_movie=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF -DFEATURE_undoview=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_wizard=OFF -DFEATURE_fontdialog=OFF -DFEATURE_colordialog=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_columnview=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_splashscreen=OFF -DFEATURE_keysequenceedit=OFF -DFEATURE_syntaxhighlighter=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF
   -DFEATURE_sql_sqlite=OFF -DFEATURE_vulkan=OFF"
-stamp=$(printf '%s\n%s\n' "$options" "$(cat "$toolchain")" | sha256sum | cut -c1-16)
+formats_options="-DCMAKE_BUILD_TYPE=Release -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF
+  -DFEATURE_system_webp=OFF -DFEATURE_tiff=OFF -DFEATURE_jasper=OFF -DFEATURE_mng=OFF"
+stamp=$(printf '%s\n%s\n%s\n' "$options" "$formats_options" "$(cat "$toolchain")" | sha256sum | cut -c1-16)
 
 # The cache keeps its own copy of the toolchain file, and Qt's toolchain file (the one
 # qt-cmake and the windows preset use) chains to that copy by a path relative to itself:
@@ -78,10 +92,11 @@ cmake --build "$work/build-base" -j "$jobs"
 cmake --install "$work/build-base" >/dev/null
 chain_to_toolchain_copy
 
-# The WebP and TIFF readers live in qtimageformats, built against the Qt just installed.
+# The WebP reader lives in qtimageformats, built against the Qt just installed; the
+# program opens no other format of it.
+# shellcheck disable=SC2086
 "$prefix/bin/qt-cmake" -S "$work/src/qtimageformats-everywhere-src-6.4.2" -B "$work/build-formats" -G Ninja \
-  -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
-  -DFEATURE_system_webp=OFF -DFEATURE_system_tiff=OFF -DFEATURE_system_libtiff=OFF -DFEATURE_jasper=OFF -DFEATURE_mng=OFF \
+  $formats_options \
   >"$work/configure-formats.log" 2>&1 || { tail -n 60 "$work/configure-formats.log" >&2; exit 1; }
 cmake --build "$work/build-formats" -j "$jobs"
 cmake --install "$work/build-formats" >/dev/null

@@ -4,10 +4,15 @@
 #include "lookups/greypicture.h"
 #include "lookups/picturecodes.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -31,6 +36,31 @@ QString pictureFileIn(const QMimeData &data)
     return {};
 }
 
+// Keeps a dialog's list of completions (a window of its own) from outliving the dialog:
+// closes it with the dialog, and again if it opens while the dialog is not shown.
+class ClosedDialogPopups : public QObject
+{
+public:
+    ClosedDialogPopups(QWidget *dialog, QWidget *popup) : QObject(dialog), dialog_(dialog), popup_(popup)
+    {
+        dialog->installEventFilter(this);
+        popup->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == dialog_ && event->type() == QEvent::Hide)
+            popup_->hide();
+        else if (watched == popup_ && event->type() == QEvent::Show && !dialog_->isVisible())
+            QMetaObject::invokeMethod(popup_, "hide", Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget *dialog_;
+    QPointer<QWidget> popup_;
+};
+
 // The dialog is made once and kept for the whole run: a file dialog writes where it
 // was and what it showed into Qt's settings file when it is destroyed, and this
 // program writes no files. Every opening starts afresh instead.
@@ -49,6 +79,13 @@ QFileDialog &pictureDialog(QWidget *owner)
                                           "*.GIF *.BMP *.WEBP)"),
                            QStringLiteral("Все файлы (*)")});
         d->setWindowModality(Qt::ApplicationModal);
+        // The name field's list of completions stays open when Enter in the field accepts
+        // the dialog (Windows hands the key to the dialog, not to the list), and it may
+        // open after the dialog has closed: the dialog asks for it again when the listing
+        // of the folder arrives, and a slow folder's arrives late. Left over the program's
+        // window it would hold the keys.
+        if (auto *name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); name && name->completer())
+            new ClosedDialogPopups(d, name->completer()->popup());
         return d;
     }();
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

@@ -7,9 +7,11 @@
 #include "lookups/widgets/picturecommand.h"
 #include "testutil.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -73,6 +76,7 @@ private slots:
     void buildWithoutPictures();
     void fileDialogChoosesAPicture();
     void fileDialogCancelled();
+    void lateCompletionsClose();
     void drop_data();
     void drop();
     void paste_data();
@@ -192,6 +196,32 @@ void TestPictureWindow::fileDialogCancelled()
     QCOMPARE(w.inputText(), QStringLiteral("typed"));
     QCOMPARE(w.line(1), QStringLiteral("old 1"));
     QCOMPARE(messages.messages, QStringList());
+}
+
+void TestPictureWindow::lateCompletionsClose()
+{
+    ProgramWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QPointer<QAbstractItemView> popup;
+    bool shownWhileOpen = false;
+    whenModalOpens([&](QWidget *window) {
+        auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name && name->completer());
+        popup = name->completer()->popup();
+        popup->show(); // as the completer shows its list, the dialog closed while it shows
+        QCoreApplication::processEvents();
+        shownWhileOpen = popup->isVisible();
+        qobject_cast<QDialog *>(window)->reject();
+    });
+    w.findChild<QAction *>(QStringLiteral("kodSnimok"))->trigger();
+    QVERIFY(popup);
+    QVERIFY(shownWhileOpen);
+    QTRY_VERIFY(!popup->isVisible());
+    // The folder's listing arrives after the dialog has closed, and the completer shows its
+    // list again.
+    popup->show();
+    QTRY_VERIFY(!popup->isVisible());
 }
 
 void TestPictureWindow::drop_data()

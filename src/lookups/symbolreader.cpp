@@ -58,17 +58,8 @@ int extentOf(const ZXing::Position &p)
     return int(std::lround(longest));
 }
 
-} // namespace
-
-bool picturesReadable()
+QList<Symbol> readWithLibrary(const GreyPicture &picture)
 {
-    return true;
-}
-
-QList<Symbol> readSymbols(const GreyPicture &picture)
-{
-    if (!picture.pixels || picture.width <= 0 || picture.height <= 0)
-        return {};
     using ZXing::BarcodeFormat;
     const ZXing::DecodeHints hints =
         ZXing::DecodeHints()
@@ -91,6 +82,8 @@ QList<Symbol> readSymbols(const GreyPicture &picture)
     }
     return symbols;
 }
+
+} // namespace
 
 #elif TARVEL_READ_WITH_ZXING_PORT
 
@@ -248,17 +241,8 @@ void readArea(ProductReader &reader, const QSharedPointer<std::vector<zxing::byt
         readArea(reader, grey, width, height, left, top + y1, areaWidth, areaHeight - y1, depth + 1, symbols);
 }
 
-} // namespace
-
-bool picturesReadable()
+QList<Symbol> readWithLibrary(const GreyPicture &picture)
 {
-    return true;
-}
-
-QList<Symbol> readSymbols(const GreyPicture &picture)
-{
-    if (!picture.pixels || picture.width <= 0 || picture.height <= 0)
-        return {};
     buildSharedTables();
     QSharedPointer<std::vector<zxing::byte>> grey(new std::vector<zxing::byte>(size_t(picture.width) * picture.height));
     for (int y = 0; y < picture.height; ++y)
@@ -282,18 +266,29 @@ QList<Symbol> readSymbols(const GreyPicture &picture)
     return symbols;
 }
 
-#else
+} // namespace
+
+#endif
 
 bool picturesReadable()
 {
+#if TARVEL_READ_WITH_ZXING_CPP || TARVEL_READ_WITH_ZXING_PORT
+    return true;
+#else
     return false;
-}
-
-QList<Symbol> readSymbols(const GreyPicture &)
-{
-    return {};
-}
-
 #endif
+}
+
+QList<Symbol> readSymbols(const GreyPicture &picture)
+{
+#if TARVEL_READ_WITH_ZXING_CPP || TARVEL_READ_WITH_ZXING_PORT
+    if (!picture.pixels || picture.width <= 0 || picture.height <= 0)
+        return {};
+    return readWithLibrary(picture);
+#else
+    Q_UNUSED(picture);
+    return {};
+#endif
+}
 
 } // namespace tarvel::lookups

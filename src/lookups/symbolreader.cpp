@@ -5,6 +5,12 @@
 
 #include "lookups/picturecodes.h"
 
+#include <QRect>
+#include <QRectF>
+
+#include <algorithm>
+#include <optional>
+
 #if TARVEL_READ_WITH_ZXING_CPP
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
@@ -28,10 +34,28 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <mutex>
 #endif
 
 namespace tarvel::lookups {
+
+#if TARVEL_READ_WITH_ZXING_CPP || TARVEL_READ_WITH_ZXING_PORT
+namespace {
+
+// A symbol found in an area of the picture: the box around where it was found, in the
+// area's pixels, and how far the symbol may reach beyond that box across its bars and
+// along them.
+struct Found
+{
+    Symbol symbol;
+    QRectF box;
+    double acrossMargin = 0;
+    double alongMargin = 0;
+};
+
+} // namespace
+#endif
 
 #if TARVEL_READ_WITH_ZXING_CPP
 
@@ -58,30 +82,55 @@ int extentOf(const ZXing::Position &p)
     return int(std::lround(longest));
 }
 
-QList<Symbol> readWithLibrary(const GreyPicture &picture)
+// Reads one symbol at a time (see readArea).
+class AreaReader
 {
-    using ZXing::BarcodeFormat;
-    const ZXing::DecodeHints hints =
-        ZXing::DecodeHints()
+public:
+    explicit AreaReader(const GreyPicture &picture)
+        : view_(picture.pixels, picture.width, picture.height, ZXing::ImageFormat::Lum, picture.stride)
+    {
+        using ZXing::BarcodeFormat;
+        hints_
             .setFormats(BarcodeFormat::EAN13 | BarcodeFormat::EAN8 | BarcodeFormat::UPCA | BarcodeFormat::UPCE
                         | BarcodeFormat::Code128 | BarcodeFormat::DataMatrix | BarcodeFormat::QRCode)
             .setTryHarder(true)
-            // Debian's ZXing 1.4 is built with its assertions on, and merging what the
-            // turned or downscaled passes find with what the first pass showed trips one
-            // (Result::operator==, "lineCount() == 1") and ends the program: one pass
-            // here, and the caller turns and halves the picture itself.
+            // Debian's ZXing 1.4 is built with its assertions on, and telling two results
+            // of the same linear code apart trips one (Result::operator==, "lineCount() ==
+            // 1") and ends the program: when it turns or scales the picture itself, and
+            // when one picture shows the same code twice. So one symbol a call, on the
+            // picture as it stands; the caller turns and halves it, and readArea looks
+            // around each symbol found for the others.
             .setTryRotate(false)
             .setTryDownscale(false)
-            .setMaxNumberOfSymbols(32);
-    const ZXing::ImageView view(picture.pixels, picture.width, picture.height, ZXing::ImageFormat::Lum, picture.stride);
-    QList<Symbol> symbols;
-    for (const ZXing::Result &r : ZXing::ReadBarcodes(view, hints)) {
-        if (!r.isValid())
-            continue;
-        symbols.append({symbologyOf(r), QString::fromStdString(r.text()), extentOf(r.position())});
+            .setMaxNumberOfSymbols(1);
     }
-    return symbols;
-}
+
+    std::optional<Found> read(QRect area) const
+    {
+        for (const ZXing::Result &r :
+             ZXing::ReadBarcodes(view_.cropped(area.x(), area.y(), area.width(), area.height()), hints_)) {
+            if (!r.isValid())
+                continue;
+            const ZXing::Position &p = r.position();
+            Found found{{symbologyOf(r), QString::fromStdString(r.text()), extentOf(p)}, {}, 0, 0};
+            const auto xs = {p.topLeft().x, p.topRight().x, p.bottomLeft().x, p.bottomRight().x};
+            const auto ys = {p.topLeft().y, p.topRight().y, p.bottomLeft().y, p.bottomRight().y};
+            found.box = QRectF(QPointF(std::min(xs), std::min(ys)), QPointF(std::max(xs), std::max(ys)));
+            // The position spans the rows a linear code was read on: most of its bars.
+            const double length = std::max(found.box.width(), found.box.height());
+            const bool matrix =
+                r.format() == ZXing::BarcodeFormat::DataMatrix || r.format() == ZXing::BarcodeFormat::QRCode;
+            found.acrossMargin = matrix ? 0.05 * length : 0.25 * length;
+            found.alongMargin = 0.05 * length;
+            return found;
+        }
+        return std::nullopt;
+    }
+
+private:
+    ZXing::ImageView view_;
+    ZXing::DecodeHints hints_;
+};
 
 } // namespace
 
@@ -180,94 +229,130 @@ Symbol symbolOf(zxing::Result &r)
     return s;
 }
 
-// One code in the part of the picture given, then the same in the parts left of, above,
-// right of and below it, a few levels deep, as ZXing finds several codes in one picture.
-// (The port's own reader of several codes loses their positions and crashes.)
-void readArea(ProductReader &reader, const QSharedPointer<std::vector<zxing::byte>> &grey, int width, int height,
-              int left, int top, int areaWidth, int areaHeight, int depth, QList<Symbol> &symbols)
+QRectF boxAround(const std::vector<QSharedPointer<zxing::ResultPoint>> &points)
+{
+    float left = std::numeric_limits<float>::max(), top = left, right = -left, bottom = -left;
+    for (const auto &p : points) {
+        if (!p)
+            continue;
+        left = std::min(left, p->getX());
+        top = std::min(top, p->getY());
+        right = std::max(right, p->getX());
+        bottom = std::max(bottom, p->getY());
+    }
+    return left <= right ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
+// Reads one symbol at a time (see readArea).
+class AreaReader
+{
+public:
+    explicit AreaReader(const GreyPicture &picture)
+        : grey_(new std::vector<zxing::byte>(size_t(picture.width) * picture.height))
+        , width_(picture.width)
+        , height_(picture.height)
+        , reader_(productHints())
+    {
+        buildSharedTables();
+        for (int y = 0; y < picture.height; ++y)
+            std::copy_n(picture.pixels + qsizetype(y) * picture.stride, picture.width,
+                        grey_->begin() + qsizetype(y) * picture.width);
+    }
+
+    std::optional<Found> read(QRect area)
+    {
+        QSharedPointer<zxing::Result> r;
+        try {
+            QSharedPointer<zxing::LuminanceSource> source(new zxing::GreyscaleLuminanceSource(
+                grey_, width_, height_, area.x(), area.y(), area.width(), area.height()));
+            r = reader_.decode(QSharedPointer<zxing::BinaryBitmap>(
+                new zxing::BinaryBitmap(QSharedPointer<zxing::Binarizer>(new zxing::HybridBinarizer(source)))));
+        } catch (const std::exception &) {
+            // Nothing found (zxing::ReaderException), or what looked like a code read past
+            // its end (std::vector::at in the port's decoders).
+            return std::nullopt;
+        }
+        const auto &points = r ? r->getResultPoints() : nullptr;
+        if (!points || points->empty())
+            return std::nullopt;
+        Found found{symbolOf(*r), {}, 0, 0};
+        found.box = boxAround(*points);
+        // A linear code is found by the ends of one row across it: its bars reach up and
+        // down by less than its length, and a slanted one's corners out to the sides by a
+        // quarter of it. The points of a matrix code lie a few modules inside its corners.
+        const double length = std::max(found.box.width(), found.box.height());
+        const bool matrix = r->getBarcodeFormat() == zxing::BarcodeFormat::DATA_MATRIX
+                            || r->getBarcodeFormat() == zxing::BarcodeFormat::QR_CODE;
+        found.acrossMargin = matrix ? 0.15 * length : length;
+        found.alongMargin = matrix ? 0.15 * length : 0.25 * length;
+        return found;
+    }
+
+private:
+    static zxing::DecodeHints productHints()
+    {
+        zxing::DecodeHints hints;
+        for (const zxing::BarcodeFormat::Value f :
+             {zxing::BarcodeFormat::EAN_13, zxing::BarcodeFormat::EAN_8, zxing::BarcodeFormat::UPC_A,
+              zxing::BarcodeFormat::UPC_E, zxing::BarcodeFormat::CODE_128, zxing::BarcodeFormat::DATA_MATRIX,
+              zxing::BarcodeFormat::QR_CODE, zxing::BarcodeFormat::ASSUME_GS1})
+            hints.addFormat(f);
+        hints.setTryHarder(true);
+        return hints;
+    }
+
+    QSharedPointer<std::vector<zxing::byte>> grey_;
+    int width_;
+    int height_;
+    ProductReader reader_;
+};
+
+} // namespace
+
+#endif
+
+#if TARVEL_READ_WITH_ZXING_CPP || TARVEL_READ_WITH_ZXING_PORT
+namespace {
+
+// One symbol in the area given, then the same in the parts left of, above, right of and
+// below it, a few levels deep: every symbol of a picture, each read on its own (see the
+// readers above for why), and the same code shown twice counted once. The parts around a
+// symbol hold none of it, or a reader of a weakly checked format (UPC-E) reads the rest of
+// its bars as another code.
+void readArea(AreaReader &reader, QRect area, int depth, QList<Symbol> &symbols)
 {
     constexpr int deepest = 4;
     constexpr int smallestArea = 100;
     if (depth > deepest)
         return;
-    QSharedPointer<zxing::Result> found;
-    try {
-        QSharedPointer<zxing::LuminanceSource> source(
-            new zxing::GreyscaleLuminanceSource(grey, width, height, left, top, areaWidth, areaHeight));
-        found = reader.decode(QSharedPointer<zxing::BinaryBitmap>(
-            new zxing::BinaryBitmap(QSharedPointer<zxing::Binarizer>(new zxing::HybridBinarizer(source)))));
-    } catch (const zxing::ReaderException &) {
-        return;
-    }
+    const std::optional<Found> found = reader.read(area);
     if (!found)
         return;
-    const Symbol symbol = symbolOf(*found);
-    if (std::none_of(symbols.cbegin(), symbols.cend(), [&](const Symbol &s) { return s.text == symbol.text; }))
-        symbols.append(symbol);
-
-    const auto &points = found->getResultPoints();
-    if (!points || points->empty())
-        return;
-    float minX = float(areaWidth), minY = float(areaHeight), maxX = 0, maxY = 0;
-    for (const auto &p : *points) {
-        if (!p)
-            continue;
-        minX = std::min(minX, p->getX());
-        minY = std::min(minY, p->getY());
-        maxX = std::max(maxX, p->getX());
-        maxY = std::max(maxY, p->getY());
-    }
-    // The parts around the code must not hold any of it, or a reader of a weakly checked
-    // format (UPC-E) reads the rest of its bars as another code. A linear code is found by
-    // the ends of one row across it: its bars reach up and down by less than its length,
-    // and a slanted one's corners out to the sides by a quarter of it. The points of a
-    // matrix code lie a few modules inside its corners.
-    const bool linear = found->getBarcodeFormat() != zxing::BarcodeFormat::DATA_MATRIX
-                        && found->getBarcodeFormat() != zxing::BarcodeFormat::QR_CODE;
-    const float length = std::max(maxX - minX, maxY - minY);
-    const float acrossMargin = linear ? length : 0.15f * length;
-    const float alongMargin = linear ? 0.25f * length : 0.15f * length;
-    const int x0 = std::clamp(int(minX - alongMargin), 0, areaWidth);
-    const int y0 = std::clamp(int(minY - acrossMargin), 0, areaHeight);
-    const int x1 = std::clamp(int(maxX + alongMargin), 0, areaWidth);
-    const int y1 = std::clamp(int(maxY + acrossMargin), 0, areaHeight);
-    if (x0 > smallestArea)
-        readArea(reader, grey, width, height, left, top, x0, areaHeight, depth + 1, symbols);
-    if (y0 > smallestArea)
-        readArea(reader, grey, width, height, left, top, areaWidth, y0, depth + 1, symbols);
-    if (x1 < areaWidth - smallestArea)
-        readArea(reader, grey, width, height, left + x1, top, areaWidth - x1, areaHeight, depth + 1, symbols);
-    if (y1 < areaHeight - smallestArea)
-        readArea(reader, grey, width, height, left, top + y1, areaWidth, areaHeight - y1, depth + 1, symbols);
+    if (std::none_of(symbols.cbegin(), symbols.cend(), [&](const Symbol &s) { return s.text == found->symbol.text; }))
+        symbols.append(found->symbol);
+    const int left = std::clamp(int(found->box.left() - found->alongMargin), 0, area.width());
+    const int top = std::clamp(int(found->box.top() - found->acrossMargin), 0, area.height());
+    const int right = std::clamp(int(found->box.right() + found->alongMargin), 0, area.width());
+    const int bottom = std::clamp(int(found->box.bottom() + found->acrossMargin), 0, area.height());
+    if (left > smallestArea)
+        readArea(reader, QRect(area.x(), area.y(), left, area.height()), depth + 1, symbols);
+    if (top > smallestArea)
+        readArea(reader, QRect(area.x(), area.y(), area.width(), top), depth + 1, symbols);
+    if (right < area.width() - smallestArea)
+        readArea(reader, QRect(area.x() + right, area.y(), area.width() - right, area.height()), depth + 1, symbols);
+    if (bottom < area.height() - smallestArea)
+        readArea(reader, QRect(area.x(), area.y() + bottom, area.width(), area.height() - bottom), depth + 1, symbols);
 }
 
 QList<Symbol> readWithLibrary(const GreyPicture &picture)
 {
-    buildSharedTables();
-    QSharedPointer<std::vector<zxing::byte>> grey(new std::vector<zxing::byte>(size_t(picture.width) * picture.height));
-    for (int y = 0; y < picture.height; ++y)
-        std::copy_n(picture.pixels + qsizetype(y) * picture.stride, picture.width,
-                    grey->begin() + qsizetype(y) * picture.width);
-    zxing::DecodeHints hints;
-    for (const zxing::BarcodeFormat::Value f :
-         {zxing::BarcodeFormat::EAN_13, zxing::BarcodeFormat::EAN_8, zxing::BarcodeFormat::UPC_A,
-          zxing::BarcodeFormat::UPC_E, zxing::BarcodeFormat::CODE_128, zxing::BarcodeFormat::DATA_MATRIX,
-          zxing::BarcodeFormat::QR_CODE, zxing::BarcodeFormat::ASSUME_GS1})
-        hints.addFormat(f);
-    hints.setTryHarder(true);
+    AreaReader reader(picture);
     QList<Symbol> symbols;
-    try {
-        ProductReader reader(hints);
-        readArea(reader, grey, picture.width, picture.height, 0, 0, picture.width, picture.height, 0, symbols);
-    } catch (const std::exception &) {
-        // The port reads past the end of what it found on some damaged codes
-        // (std::vector::at): what was read until then stands.
-    }
+    readArea(reader, QRect(0, 0, picture.width, picture.height), 0, symbols);
     return symbols;
 }
 
 } // namespace
-
 #endif
 
 bool picturesReadable()

@@ -234,6 +234,7 @@ private slots:
     void photos_data();
     void photos();
     void largestOfSeveral();
+    void sameCodeTwice();
     void exifOrientation();
     void noCode();
     void hostile_data();
@@ -344,6 +345,24 @@ void TestBarcodePictures::largestOfSeveral()
     const base::Answer a = pictureAnswer(page);
     QCOMPARE(answerInput(a), QStringLiteral("46012340"));
     QCOMPARE(a.line(3), QStringLiteral("Кодов на снимке: 3, ответ по самому крупному"));
+#else
+    QSKIP("no writer in this build");
+#endif
+}
+
+void TestBarcodePictures::sameCodeTwice()
+{
+#if TARVEL_ZXING_WRITER
+    // Two of the same product side by side, as a shelf or a multipack shows them.
+    const QImage ean13 = draw(kDrawn[0]);
+    QImage page(2 * ean13.width(), ean13.height(), QImage::Format_RGB32);
+    QPainter p(&page);
+    p.drawImage(0, 0, ean13);
+    p.drawImage(ean13.width(), 0, ean13);
+    p.end();
+    const base::Answer a = pictureAnswer(page);
+    QCOMPARE(answerInput(a), QStringLiteral("4601234567893"));
+    QCOMPARE(a.line(3), QString());
 #else
     QSKIP("no writer in this build");
 #endif

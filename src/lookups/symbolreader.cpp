@@ -349,12 +349,15 @@ QList<Symbol> readWithLibrary(const GreyPicture &picture)
     AreaReader reader(picture);
     QList<Symbol> symbols;
     readArea(reader, QRect(0, 0, picture.width, picture.height), 0, symbols);
+#if TARVEL_READ_WITH_ZXING_CPP
     // Nothing in the whole picture: its halves, overlapping, in which a small code is
-    // larger to the reader.
+    // larger to the reader. (ZXing-cpp asked for one symbol misses a small code that it
+    // finds when asked for more; the port, several times slower a read, is spared this.)
     const int w = picture.width / 2, h = picture.height / 2;
     for (int y = 0; symbols.isEmpty() && y <= 2 && h > 100; ++y)
         for (int x = 0; symbols.isEmpty() && x <= 2 && w > 100; ++x)
             readArea(reader, QRect(x * w / 2, y * h / 2, w, h), 1, symbols);
+#endif
     return symbols;
 }
 

@@ -90,7 +90,7 @@ endif()
 
 # The tests of codes in pictures draw their barcodes with ZXing's writer where the build
 # reads pictures with ZXing-cpp (the port has no writer of linear codes).
-if(TARVEL_BARCODE_PICTURES AND NOT TARVEL_ZXING_PORT)
+if(TARVEL_PICTURE_READER STREQUAL "zxing-cpp")
   set_property(SOURCE ${CMAKE_SOURCE_DIR}/tests/lookups/widgets/tst_barcodepictures.cpp APPEND PROPERTY
                COMPILE_DEFINITIONS TARVEL_ZXING_WRITER=1)
 endif()

@@ -40,8 +40,10 @@ status=0
 set -- "$build"/fuzz/tarvel-fuzz-*
 while [ $# -gt 0 ]; do
   batch=""
-  while [ $# -gt 0 ] && [ "$(echo $batch | wc -w)" -lt "$jobs" ]; do
+  n=0
+  while [ $# -gt 0 ] && [ $n -lt "$jobs" ]; do
     batch="$batch $1"
+    n=$((n + 1))
     shift
   done
   for bin in $batch; do

@@ -72,7 +72,7 @@ while(third_party)
   install(FILES /usr/share/doc/${from} DESTINATION LICENSES/windows RENAME ${to})
 endwhile()
 # The ZXing port that reads pictures (Apache 2.0), with the licence its source carries.
-if(TARVEL_BARCODE_PICTURES AND TARVEL_ZXING_PORT)
+if(TARVEL_PICTURE_READER STREQUAL "port")
   install(FILES ${TARVEL_ZXING_PORT}/../../LICENSE DESTINATION LICENSES/windows RENAME qzxing-zxing-port.txt)
 endif()
 install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION LICENSES/windows RENAME LGPL-3.0.txt)

@@ -9,13 +9,12 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #if TARVEL_READ_WITH_ZXING_CPP
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
-
-#include <cmath>
 #elif TARVEL_READ_WITH_ZXING_PORT
 #include <zxing/BinaryBitmap.h>
 #include <zxing/DecodeHints.h>
@@ -31,8 +30,6 @@
 #include <zxing/oned/MultiFormatUPCEANReader.h>
 #include <zxing/qrcode/QRCodeReader.h>
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
 #include <limits>
 #include <mutex>
@@ -44,14 +41,21 @@ namespace tarvel::lookups {
 namespace {
 
 // A symbol found in an area of the picture: the box around where it was found, in the
-// area's pixels, and how far the symbol may reach beyond that box across its bars and
-// along them.
+// area's pixels, and whether it is a linear code.
 struct Found
 {
     Symbol symbol;
     QRectF box;
-    double acrossMargin = 0;
-    double alongMargin = 0;
+    bool linear = true;
+};
+
+// How far a symbol may reach beyond the box it was found in, as parts of the box's length:
+// across a linear code's bars, along them, and around a matrix code.
+struct Margins
+{
+    double across;
+    double along;
+    double matrix;
 };
 
 } // namespace
@@ -105,6 +109,9 @@ public:
             .setMaxNumberOfSymbols(1);
     }
 
+    // The position spans the rows a linear code was read on: most of its bars.
+    static constexpr Margins margins{0.25, 0.05, 0.05};
+
     std::optional<Found> read(QRect area) const
     {
         for (const ZXing::Result &r :
@@ -112,17 +119,11 @@ public:
             if (!r.isValid())
                 continue;
             const ZXing::Position &p = r.position();
-            Found found{{symbologyOf(r), QString::fromStdString(r.text()), extentOf(p)}, {}, 0, 0};
             const auto xs = {p.topLeft().x, p.topRight().x, p.bottomLeft().x, p.bottomRight().x};
             const auto ys = {p.topLeft().y, p.topRight().y, p.bottomLeft().y, p.bottomRight().y};
-            found.box = QRectF(QPointF(std::min(xs), std::min(ys)), QPointF(std::max(xs), std::max(ys)));
-            // The position spans the rows a linear code was read on: most of its bars.
-            const double length = std::max(found.box.width(), found.box.height());
-            const bool matrix =
-                r.format() == ZXing::BarcodeFormat::DataMatrix || r.format() == ZXing::BarcodeFormat::QRCode;
-            found.acrossMargin = matrix ? 0.05 * length : 0.25 * length;
-            found.alongMargin = 0.05 * length;
-            return found;
+            return Found{{symbologyOf(r), QString::fromStdString(r.text()), extentOf(p)},
+                         QRectF(QPointF(std::min(xs), std::min(ys)), QPointF(std::max(xs), std::max(ys))),
+                         r.format() != ZXing::BarcodeFormat::DataMatrix && r.format() != ZXing::BarcodeFormat::QRCode};
         }
         return std::nullopt;
     }
@@ -259,6 +260,11 @@ public:
                         grey_->begin() + qsizetype(y) * picture.width);
     }
 
+    // A linear code is found by the ends of one row across it: its bars reach up and down
+    // by less than its length, and a slanted one's corners out to the sides by a quarter
+    // of it. The points of a matrix code lie a few modules inside its corners.
+    static constexpr Margins margins{1.0, 0.25, 0.15};
+
     std::optional<Found> read(QRect area)
     {
         QSharedPointer<zxing::Result> r;
@@ -275,17 +281,9 @@ public:
         const auto &points = r ? r->getResultPoints() : nullptr;
         if (!points || points->empty())
             return std::nullopt;
-        Found found{symbolOf(*r), {}, 0, 0};
-        found.box = boxAround(*points);
-        // A linear code is found by the ends of one row across it: its bars reach up and
-        // down by less than its length, and a slanted one's corners out to the sides by a
-        // quarter of it. The points of a matrix code lie a few modules inside its corners.
-        const double length = std::max(found.box.width(), found.box.height());
-        const bool matrix = r->getBarcodeFormat() == zxing::BarcodeFormat::DATA_MATRIX
-                            || r->getBarcodeFormat() == zxing::BarcodeFormat::QR_CODE;
-        found.acrossMargin = matrix ? 0.15 * length : length;
-        found.alongMargin = matrix ? 0.15 * length : 0.25 * length;
-        return found;
+        return Found{symbolOf(*r), boxAround(*points),
+                     r->getBarcodeFormat() != zxing::BarcodeFormat::DATA_MATRIX
+                         && r->getBarcodeFormat() != zxing::BarcodeFormat::QR_CODE};
     }
 
 private:
@@ -330,10 +328,13 @@ void readArea(AreaReader &reader, QRect area, int depth, QList<Symbol> &symbols)
         return;
     if (std::none_of(symbols.cbegin(), symbols.cend(), [&](const Symbol &s) { return s.text == found->symbol.text; }))
         symbols.append(found->symbol);
-    const int left = std::clamp(int(found->box.left() - found->alongMargin), 0, area.width());
-    const int top = std::clamp(int(found->box.top() - found->acrossMargin), 0, area.height());
-    const int right = std::clamp(int(found->box.right() + found->alongMargin), 0, area.width());
-    const int bottom = std::clamp(int(found->box.bottom() + found->acrossMargin), 0, area.height());
+    const double length = std::max(found->box.width(), found->box.height());
+    const double across = length * (found->linear ? AreaReader::margins.across : AreaReader::margins.matrix);
+    const double along = length * (found->linear ? AreaReader::margins.along : AreaReader::margins.matrix);
+    const int left = std::clamp(int(found->box.left() - along), 0, area.width());
+    const int top = std::clamp(int(found->box.top() - across), 0, area.height());
+    const int right = std::clamp(int(found->box.right() + along), 0, area.width());
+    const int bottom = std::clamp(int(found->box.bottom() + across), 0, area.height());
     if (left > smallestArea)
         readArea(reader, QRect(area.x(), area.y(), left, area.height()), depth + 1, symbols);
     if (top > smallestArea)
